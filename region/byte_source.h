@@ -1,0 +1,46 @@
+#pragma once
+
+#include "io_failure.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct TReadResult {
+    std::size_t Count = 0; // 0 at the end of the data
+    TIoFailure Failure;
+};
+
+// Where the region reader takes its bytes from, one block at a time.
+class TByteSource {
+public:
+    virtual ~TByteSource() = default;
+    virtual TReadResult Read(std::span<char> into) = 0;
+};
+
+class TMemorySource final : public TByteSource {
+public:
+    explicit TMemorySource(std::string_view bytes) : rest_(bytes) {}
+    TReadResult Read(std::span<char> into) override;
+
+private:
+    std::string_view rest_;
+};
+
+// A region file opened for reading only. Anything but a regular file is
+// refused as access denied, and opening never blocks (a FIFO would).
+class TFileSource final : public TByteSource {
+public:
+    TFileSource() = default;
+    TFileSource(const TFileSource&) = delete;
+    TFileSource& operator=(const TFileSource&) = delete;
+    ~TFileSource() override;
+
+    TIoFailure Open(const std::string& name);
+    TIoFailure Close();
+    TReadResult Read(std::span<char> into) override;
+
+private:
+    int fd_ = -1;
+};

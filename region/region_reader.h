@@ -1,0 +1,50 @@
+#pragma once
+
+#include "byte_source.h"
+#include "io_failure.h"
+#include "short_text.h"
+
+#include <cstdint>
+#include <vector>
+
+// The three reading steps of a region file over one sequential pass.
+// A step never stops because of a failure: it records the failure code and
+// goes on; the caller checks the code after each group of steps. The end of
+// the data (end of file, a byte 26, or a failed read) is never a failure.
+class TRegionReader {
+public:
+    explicit TRegionReader(TByteSource& source);
+
+    // The bytes up to the next LF (left unread), CRs left out, at most 255.
+    TShortText ReadTextLine();
+    // Passes over bytes <= 32 across lines, then reads a token of at most
+    // 32 bytes > 32. Records InvalidNumericInput for a bad token (and yields
+    // 0). Yields 0 at the end of the data.
+    std::int32_t ReadNumber();
+    // Consumes up to and including the next LF.
+    void SkipLine();
+
+    void Record(TIoFailure failure) { failure_ = failure; }
+    // The failure recorded last, reset to none.
+    TIoFailure TakeFailure();
+
+private:
+    static constexpr int EndOfData = -1;
+    static constexpr unsigned char EndOfFileMark = 26;
+
+    int Peek()
+    {
+        if (next_ == end_ && !Refill()) return EndOfData;
+        const auto byte = static_cast<unsigned char>(*next_);
+        return byte == EndOfFileMark ? EndOfData : byte;
+    }
+    void Advance() { ++next_; }
+    bool Refill();
+
+    TByteSource& source_;
+    std::vector<char> buffer_;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
+    bool sourceDone_ = false;
+    TIoFailure failure_;
+};

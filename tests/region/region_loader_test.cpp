@@ -1,0 +1,181 @@
+#include "region_loader.h"
+#include "load_errors.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RegionText(std::size_t number, int vertexCount = 3)
+{
+    std::string text = "Name " + std::to_string(number) + "\r\nCaption " + std::to_string(number) + "\r\n";
+    text += std::to_string(number * 10) + " " + std::to_string(number * 20) + "\r\n";
+    text += std::to_string(vertexCount) + "\r\n11 12\r\n13 14\r\n15\r\n";
+    for (int i = 0; i < vertexCount; ++i) text += std::to_string(i) + " " + std::to_string(-i) + "\r\n";
+    return text;
+}
+
+class RegionLoader : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (std::size_t k = 1; k <= RegionCount; ++k) dir.Write(RegionFileName(k), RegionText(k));
+    }
+
+    // Loads in the fixture directory; returns the message of the error, if any.
+    std::optional<std::string> Load()
+    {
+        const TCurrentDirectory inFixture(dir.Path());
+        try {
+            LoadRegions(regions);
+        } catch (const ELoadError& error) {
+            fileName = error.FileName();
+            return error.what();
+        }
+        return std::nullopt;
+    }
+
+    TTempDir dir;
+    TRegionTable regions;
+    std::string fileName;
+};
+
+TEST_F(RegionLoader, LoadsAllFilesInOrder)
+{
+    EXPECT_EQ(Load(), std::nullopt);
+    ASSERT_EQ(regions.size(), RegionCount);
+    for (std::size_t i = 0; i < RegionCount; ++i) {
+        const TRegion& r = regions[i];
+        EXPECT_EQ(r.Caption.View(), "Caption " + std::to_string(i + 1));
+        EXPECT_EQ(r.X, static_cast<int>((i + 1) * 10));
+        EXPECT_EQ(r.SavedA, r.ValueA);
+        EXPECT_EQ(r.SavedB, r.ValueB);
+        EXPECT_EQ(r.Points.size(), 3U);
+    }
+    EXPECT_EQ(regions[0].Name.View(), "Name 1");
+    EXPECT_EQ(regions[0].ValueA, 12);
+    EXPECT_EQ(regions[0].SavedB, 14);
+}
+
+TEST_F(RegionLoader, MissingFileStopsWithAnEmptyLastEntry)
+{
+    for (std::size_t missing : {1U, 7U, 23U}) {
+        SetUp();
+        regions.clear();
+        fs::remove(dir.Path() / RegionFileName(missing));
+        EXPECT_EQ(Load(), "File not found") << missing;
+        ASSERT_EQ(regions.size(), missing);
+        const TRegion& last = regions.back();
+        EXPECT_TRUE(last.Name.Empty());
+        EXPECT_EQ(last.X, 0);
+        EXPECT_TRUE(last.Points.empty());
+        EXPECT_EQ(fileName, RegionFileName(missing));
+    }
+}
+
+TEST_F(RegionLoader, InvalidNumberLeavesAPartialEntryAndStops)
+{
+    dir.Write("raion3.krd", "N\r\nC\r\n5 6\r\n3\r\n1 oops\r\n3 4\r\n5\r\n");
+    dir.Write("raion4.krd", "never read because the load stops at raion3\r\n\r\n1.5\r\n");
+    EXPECT_EQ(Load(), "Invalid numeric input");
+    ASSERT_EQ(regions.size(), 3U);
+    const TRegion& partial = regions[2];
+    EXPECT_EQ(partial.Caption.View(), "C");
+    EXPECT_EQ(partial.Y, 6);
+    EXPECT_EQ(partial.ValueC, 1);
+    EXPECT_EQ(partial.ValueD, 0);
+    EXPECT_EQ(partial.ValueB, 0);
+    EXPECT_EQ(partial.ValueE, 0);
+    EXPECT_EQ(partial.SavedA, 0);
+    EXPECT_EQ(partial.SavedB, 0);
+    EXPECT_TRUE(partial.Points.empty());
+}
+
+TEST_F(RegionLoader, EmptyAndNegativeCountFilesAreNoFailure)
+{
+    dir.Write("raion5.krd", "");
+    dir.Write("raion6.krd", RegionText(6, -4));
+    EXPECT_EQ(Load(), std::nullopt);
+    ASSERT_EQ(regions.size(), RegionCount);
+    EXPECT_TRUE(regions[4].Caption.Empty());
+    EXPECT_TRUE(regions[5].Points.empty());
+    EXPECT_EQ(regions[5].SavedA, 12);
+}
+
+TEST_F(RegionLoader, NonRegularFilesAreRefusedAsAccessDeniedWithoutBlocking)
+{
+    fs::remove(dir.Path() / "raion5.krd");
+    fs::create_directory(dir.Path() / "raion5.krd");
+    EXPECT_EQ(Load(), "File access denied");
+    EXPECT_EQ(regions.size(), 5U);
+
+    regions.clear();
+    fs::remove(dir.Path() / "raion5.krd");
+    ASSERT_EQ(mkfifo((dir.Path() / "raion5.krd").c_str(), 0600), 0);
+    EXPECT_EQ(Load(), "File access denied"); // would hang here if the open blocked
+}
+
+TEST_F(RegionLoader, UnreadableFileIsAccessDenied)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    fs::permissions(dir.Path() / "raion2.krd", fs::perms::none);
+    EXPECT_EQ(Load(), "File access denied");
+    EXPECT_EQ(regions.size(), 2U);
+}
+
+TEST_F(RegionLoader, DanglingLinkIsFileNotFoundAndLinkInPathIsInvalidFilename)
+{
+    fs::remove(dir.Path() / "raion2.krd");
+    fs::create_symlink("nowhere.krd", dir.Path() / "raion2.krd");
+    EXPECT_EQ(Load(), "File not found");
+
+    regions.clear();
+    fs::remove(dir.Path() / "raion2.krd");
+    fs::create_symlink("raion2.krd", dir.Path() / "raion2.krd");
+    EXPECT_EQ(Load(), "Invalid filename");
+}
+
+TEST_F(RegionLoader, NoRegionFileStaysOpen)
+{
+    const auto openDescriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const auto before = openDescriptors();
+    dir.Write("raion9.krd", "N\nC\nbad\n");
+    EXPECT_EQ(Load(), "Invalid numeric input");
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+TEST_F(RegionLoader, FilesBesideTheProgramAreNotFoundFromAnotherDirectory)
+{
+    TTempDir elsewhere;
+    const TCurrentDirectory inElsewhere(elsewhere.Path());
+    EXPECT_THROW(LoadRegions(regions), EInOutError);
+    EXPECT_EQ(regions.size(), 1U);
+}
+
+TEST(ErrnoMapping, FollowsTheKindOfFailureNotTheNumber)
+{
+    struct Case {
+        int error;
+        const char* message;
+    };
+    for (const Case& c : {Case{ENOENT, "File not found"}, Case{ENOTDIR, "Invalid filename"},
+                          Case{EMFILE, "Too many open files"}, Case{ENFILE, "Too many open files"},
+                          Case{EACCES, "File access denied"}, Case{EPERM, "File access denied"},
+                          Case{EISDIR, "File access denied"}, Case{EIO, "I/O error 5"},
+                          Case{ENOSPC, "I/O error 28"}, Case{ETXTBSY, "I/O error 26"}})
+        EXPECT_EQ(InOutErrorMessage(FailureFromErrno(c.error)), c.message) << c.error;
+    EXPECT_EQ(InOutErrorMessage({IoCode::ReadBeyondEnd}), "Read beyond end of file");
+    EXPECT_EQ(InOutErrorMessage({IoCode::DiskFull}), "Disk full");
+    EXPECT_EQ(InOutErrorMessage({32}), "I/O error 32");
+}
+
+} // namespace

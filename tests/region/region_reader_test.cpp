@@ -1,0 +1,246 @@
+#include "region_loader.h"
+#include "load_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct ReadOutcome {
+    TRegion region;
+    std::optional<int> failureCode;
+};
+
+ReadOutcome ReadFromBytes(const std::string& bytes)
+{
+    TMemorySource source(bytes);
+    TRegionReader reader(source);
+    ReadOutcome outcome;
+    try {
+        ReadRegion(reader, outcome.region, "test.krd");
+    } catch (const EInOutError& error) {
+        outcome.failureCode = error.ErrorCode();
+    }
+    return outcome;
+}
+
+std::vector<TMapPoint> Points(std::initializer_list<TMapPoint> points) { return points; }
+
+TEST(RegionReader, ReadsTheDocumentedExample)
+{
+    const auto [r, failure] = ReadFromBytes(
+        "Name\r\nCaption\r\n350 420\r\n4\r\n1 2\r\n3 4\r\n5\r\n"
+        "300 400\r\n400 400\r\n400 500\r\n300 500\r\nanything after the layout");
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(r.Name.View(), "Name");
+    EXPECT_EQ(r.Caption.View(), "Caption");
+    EXPECT_EQ(r.X, 350);
+    EXPECT_EQ(r.Y, 420);
+    EXPECT_EQ(r.ValueC, 1);
+    EXPECT_EQ(r.ValueA, 2);
+    EXPECT_EQ(r.ValueD, 3);
+    EXPECT_EQ(r.ValueB, 4);
+    EXPECT_EQ(r.ValueE, 5);
+    EXPECT_EQ(r.Points, Points({{300, 400}, {400, 400}, {400, 500}, {300, 500}}));
+}
+
+TEST(RegionReader, LfAloneReadsLikeCrLf)
+{
+    const std::string crlf = "N\r\nC\r\n1 2\r\n1\r\n3 4\r\n5 6\r\n7\r\n8 9\r\n";
+    std::string lf;
+    for (char c : crlf)
+        if (c != '\r') lf += c;
+    const ReadOutcome a = ReadFromBytes(crlf);
+    const ReadOutcome b = ReadFromBytes(lf);
+    EXPECT_EQ(a.region.Name, b.region.Name);
+    EXPECT_EQ(a.region.Caption, b.region.Caption);
+    EXPECT_EQ(a.region.Points, b.region.Points);
+    EXPECT_EQ(b.region.Points, Points({{8, 9}}));
+    EXPECT_EQ(b.region.ValueE, 7);
+}
+
+TEST(RegionReader, EmptyFileIsAllZeroAndNoFailure)
+{
+    const auto [r, failure] = ReadFromBytes("");
+    EXPECT_FALSE(failure);
+    EXPECT_TRUE(r.Name.Empty());
+    EXPECT_TRUE(r.Caption.Empty());
+    EXPECT_EQ(r.X, 0);
+    EXPECT_EQ(r.Y, 0);
+    EXPECT_EQ(r.ValueA | r.ValueB | r.ValueC | r.ValueD | r.ValueE, 0);
+    EXPECT_TRUE(r.Points.empty());
+}
+
+TEST(RegionReader, MissingVertexLinesGiveZeroVertices)
+{
+    const auto [r, failure] = ReadFromBytes("N\nC\n1 1\n3\n0 0\n0 0\n0\n10 20\n");
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(r.Points, Points({{10, 20}, {0, 0}, {0, 0}}));
+}
+
+TEST(RegionReader, ZeroOrNegativeCountReadsNoVertexLines)
+{
+    for (const char* count : {"0", "-3", "-2147483648"}) {
+        const auto [r, failure] = ReadFromBytes(std::string("N\nC\n1 1\n") + count + "\n0 0\n0 0\n0\n10 20\n");
+        EXPECT_FALSE(failure);
+        EXPECT_TRUE(r.Points.empty()) << count;
+    }
+}
+
+TEST(RegionReader, RestOfAGroupsLastLineIsSkipped)
+{
+    const auto [r, failure] = ReadFromBytes("N\nC\n120\t340 a remark 99\n2 words\n\n\n5 6 7\n8 9\n10\n1 2 3\n4 5\n");
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(r.X, 120);
+    EXPECT_EQ(r.Y, 340);
+    EXPECT_EQ(r.ValueC, 5);
+    EXPECT_EQ(r.ValueA, 6);
+    EXPECT_EQ(r.ValueD, 8);
+    EXPECT_EQ(r.ValueB, 9);
+    EXPECT_EQ(r.ValueE, 10);
+    EXPECT_EQ(r.Points, Points({{1, 2}, {4, 5}}));
+}
+
+TEST(RegionReader, GroupSpreadOverLinesSkipsTheRestOfItsLastLine)
+{
+    // X on line 3, Y alone on line 4 followed by junk; the count then comes from line 5.
+    const auto [r, failure] = ReadFromBytes("N\nC\n120\n340 junk\n5\n");
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(r.X, 120);
+    EXPECT_EQ(r.Y, 340);
+    EXPECT_EQ(r.Points.size(), 5U);
+}
+
+TEST(RegionReader, LongRunOfDigitsSplitsAfter32Bytes)
+{
+    // 24 zeros then 12345678 make the first 32-byte token; the last 8 digits the second.
+    const std::string digits = std::string(24, '0') + "12345678" + "87654321";
+    const auto [r, failure] = ReadFromBytes("N\nC\n" + digits + "\n");
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(r.X, 12345678);
+    EXPECT_EQ(r.Y, 87654321);
+
+    const auto overflow = ReadFromBytes("N\nC\n" + std::string(40, '9') + "\n");
+    EXPECT_EQ(overflow.failureCode, IoCode::InvalidNumericInput);
+    EXPECT_EQ(overflow.region.Y, 99999999); // the second number still ran
+}
+
+TEST(RegionReader, TextLinesKeepEveryByteButCr)
+{
+    const std::string name("\xEF\xBB\xBF \tA\0\x01\r\xC0\xFF ", 12);
+    const auto [r, failure] = ReadFromBytes(name + "\r\n" + "Cap\rtion\r\n");
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(r.Name.View(), std::string("\xEF\xBB\xBF \tA\0\x01\xC0\xFF ", 11));
+    EXPECT_EQ(r.Caption.View(), "Caption");
+}
+
+TEST(RegionReader, TextIsCutAt255BytesAndTheNextLineIsStillTheCaption)
+{
+    const std::string longName(300, 'n');
+    const auto [r, failure] = ReadFromBytes(longName + "\n" + "Caption\n");
+    EXPECT_EQ(r.Name.View(), std::string(255, 'n'));
+    EXPECT_EQ(r.Caption.View(), "Caption");
+
+    const auto exact = ReadFromBytes(std::string(255, 'e') + "\nC\n");
+    EXPECT_EQ(exact.region.Name.View(), std::string(255, 'e'));
+    EXPECT_EQ(exact.region.Caption.View(), "C");
+}
+
+TEST(RegionReader, EmptyFirstLineMakesTheNextLineTheCaption)
+{
+    const auto [r, failure] = ReadFromBytes("\nCaption\n\n\n7 8\n");
+    EXPECT_TRUE(r.Name.Empty());
+    EXPECT_EQ(r.Caption.View(), "Caption");
+    EXPECT_EQ(r.X, 7); // empty lines before a group are passed over
+    EXPECT_EQ(r.Y, 8);
+}
+
+TEST(RegionReader, Byte26EndsTheData)
+{
+    const auto atLine3 = ReadFromBytes("N\nC\n\x1A" "1 2\n3\n4 5\n6 7\n8\n1 1\n");
+    EXPECT_FALSE(atLine3.failureCode);
+    EXPECT_EQ(atLine3.region.X, 0);
+    EXPECT_TRUE(atLine3.region.Points.empty());
+
+    const auto inToken = ReadFromBytes("N\nC\n12\x1A" "34 5\n");
+    EXPECT_EQ(inToken.region.X, 12);
+    EXPECT_EQ(inToken.region.Y, 0);
+
+    const auto inText = ReadFromBytes("Na\x1Ame\nC\n1 2\n");
+    EXPECT_EQ(inText.region.Name.View(), "Na");
+    EXPECT_TRUE(inText.region.Caption.Empty());
+    EXPECT_EQ(inText.region.X, 0);
+}
+
+TEST(RegionReader, InvalidNumberStopsAtItsGroupWithEarlierValuesStored)
+{
+    const auto [r, failure] = ReadFromBytes("N\nC\n1 2\n2\n12abc 9\n3 4\n5\n");
+    EXPECT_EQ(failure, IoCode::InvalidNumericInput);
+    EXPECT_EQ(r.X, 1);
+    EXPECT_EQ(r.Y, 2);
+    EXPECT_EQ(r.ValueA, 9); // the group's later step still ran
+    EXPECT_EQ(r.ValueD, 0);
+    EXPECT_EQ(r.ValueB, 0);
+    EXPECT_EQ(r.ValueE, 0);
+    EXPECT_TRUE(r.Points.empty());
+}
+
+TEST(RegionReader, InvalidVertexKeepsTheVerticesSoFar)
+{
+    const auto [r, failure] = ReadFromBytes("N\nC\n1 2\n5\n0 0\n0 0\n0\n1 1\n2 2\n3 1.5\n4 4\n");
+    EXPECT_EQ(failure, IoCode::InvalidNumericInput);
+    ASSERT_EQ(r.Points.size(), 3U);
+    EXPECT_EQ(r.Points[1], (TMapPoint{2, 2}));
+    EXPECT_EQ(r.Points[2].X, 3);
+}
+
+TEST(RegionReader, CommaIsNoSeparator)
+{
+    EXPECT_EQ(ReadFromBytes("N\nC\n100,200\n").failureCode, IoCode::InvalidNumericInput);
+}
+
+TEST(RegionReader, AbsurdVertexCountEndsAsOutOfMemoryAtOnce)
+{
+    TMemorySource source("N\nC\n1 2\n2147483647\n0 0\n0 0\n0\n");
+    TRegionReader reader(source);
+    TRegion region;
+    EXPECT_THROW(ReadRegion(reader, region, "x.krd"), EOutOfMemory);
+    EXPECT_TRUE(region.Points.empty());
+}
+
+// A source that hands out its bytes and then fails.
+class FailingSource final : public TByteSource {
+public:
+    FailingSource(std::string bytes, int error) : bytes_(std::move(bytes)), error_(error) {}
+    TReadResult Read(std::span<char> into) override
+    {
+        if (done_) return {0, FailureFromErrno(error_)};
+        done_ = true;
+        return {bytes_.copy(into.data(), into.size()), {}};
+    }
+
+private:
+    std::string bytes_;
+    int error_;
+    bool done_ = false;
+};
+
+TEST(RegionReader, ReadFailureIsRecordedAndActsAsEndOfData)
+{
+    FailingSource source("N\nC\n12", EIO);
+    TRegionReader reader(source);
+    TRegion region;
+    try {
+        ReadRegion(reader, region, "x.krd");
+        FAIL() << "no error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.ErrorCode(), EIO);
+        EXPECT_STREQ(error.what(), "I/O error 5");
+    }
+    EXPECT_EQ(region.X, 12);
+    EXPECT_EQ(region.Y, 0);
+}
+
+} // namespace
