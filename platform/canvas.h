@@ -1,0 +1,38 @@
+#pragma once
+
+#include "brush.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// A position on the drawing surface, in pixels from its top-left corner.
+struct TPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// The drawing surface the map is drawn on. Figures are filled with Brush and
+// outlined with the pen, which is always black, one pixel, solid. Text is
+// written in the surface's font and font colour. Positions outside the
+// surface are clipped; no operation fails because of its coordinates.
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    TBrush Brush;
+
+    // Closed from the last point to the first, filled by the even-odd rule;
+    // an empty list draws nothing.
+    virtual void Polygon(std::span<const TPoint> points) = 0;
+    // The ellipse inscribed in the box; it covers the columns x1 .. x2 - 1
+    // and the rows y1 .. y2 - 1, outline included.
+    virtual void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+    // The font's cell height in pixels.
+    virtual int TextHeight(std::string_view text) = 0;
+    // The text's cell has its top-left corner at (x, y). A solid brush fills
+    // the cell first; a clear one leaves everything but the glyphs alone.
+    // The text is bytes as read from a region file.
+    virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+};

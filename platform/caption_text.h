@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+// Region files made for this map are in Windows-1251; newer ones may be in
+// UTF-8. Bytes that are well-formed UTF-8 (a sequence cut short at the end
+// by the 255-byte limit aside) are taken as UTF-8, all others as
+// Windows-1251. Control bytes show as a replacement mark rather than
+// vanishing or cutting the text short.
+QString CaptionToText(std::string_view bytes);
