@@ -1,0 +1,9 @@
+#pragma once
+
+#include "font_spec.h"
+
+// The program window's font, for tests that draw with it.
+inline QFont TestWindowFont()
+{
+    return ToQFont({"MS Sans Serif", -11});
+}
