@@ -3,6 +3,7 @@
 #include "caption_text.h"
 #include "ellipse_rows.h"
 #include "polygon_clip.h"
+#include "qt_colors.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,12 +29,7 @@ TImageCanvas::TImageCanvas(QImage& image, const QFont& font, const QPalette& pal
 
 QColor TImageCanvas::Resolve(TColor color) const
 {
-    if (!color.IsSystem()) return QColor(color.Red(), color.Green(), color.Blue());
-    switch (color.SystemColor()) {
-    case TSystemColor::ButtonFace: return palette_.color(QPalette::Button);
-    case TSystemColor::WindowText: return palette_.color(QPalette::WindowText);
-    }
-    return Qt::black;
+    return ResolveColor(color, palette_);
 }
 
 void TImageCanvas::BeginFigure(QPainter& painter) const

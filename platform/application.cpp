@@ -1,0 +1,38 @@
+#include "application.h"
+
+#include "application_title.h"
+
+#include <QFile>
+#include <QIcon>
+
+namespace {
+constexpr const char* IconResource = ":/MAINICON";
+}
+
+TApplication::TApplication(int argc, char** argv)
+{
+    static char fallbackName[] = "program";
+    qtArgv_ = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    qt_ = std::make_unique<QApplication>(qtArgc_, qtArgv_.data());
+    QApplication::setApplicationName(ApplicationTitle(QString::fromLocal8Bit(qtArgv_[0])));
+    if (QFile::exists(IconResource)) QApplication::setWindowIcon(QIcon(IconResource));
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear(); // windows go before the Qt application object
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form)
+{
+    TForm& created = *form;
+    forms_.push_back(std::move(form));
+    created.RaiseCreate();
+}
+
+int TApplication::Run()
+{
+    if (forms_.empty()) return 0;
+    forms_.front()->ShowInRecordedState();
+    return QApplication::exec();
+}

@@ -1,0 +1,238 @@
+#include "form.h"
+
+#include "error_report.h"
+#include "qt_colors.h"
+#include "typed_characters.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+QSize ScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->size() : QSize(1, 1);
+}
+
+// The least change of `start` that brings [low, low + length) into
+// [start, start + visible); the low edge wins when it cannot all fit.
+int ScrollToShow(int start, int visible, int low, int length)
+{
+    if (low < start || length > visible) return low;
+    if (low + length > start + visible) return low + length - visible;
+    return start;
+}
+
+} // namespace
+
+TForm::TForm() : surface_(ScreenSize(), QApplication::font(), QApplication::palette())
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFrameShape(QFrame::NoFrame);
+    // The window takes the focus only by being given it: a click on its
+    // empty area must not take the focus from a control.
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_StaticContents);
+    horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    move(left, top);
+    resize(width, height);
+}
+
+void TForm::SetColor(TColor color)
+{
+    surface_.SetBackground(ResolveColor(color, palette()));
+    surface_.Clear();
+    viewport()->update();
+}
+
+void TForm::SetFont(const TFontSpec& font)
+{
+    const QFont qtFont = ToQFont(font);
+    setFont(qtFont);
+    surface_.Canvas().SetFont(qtFont);
+}
+
+void TForm::SetStoredScrollPosition(QPoint position)
+{
+    storedScroll_ = position;
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    windowState_ = state;
+    if (shown_) setWindowState(state == wsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void TForm::Repaint()
+{
+    surface_.Clear();
+    viewport()->update();
+}
+
+QPoint TForm::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void TForm::RaiseCreate()
+{
+    if (OnCreate) RunHandler(OnCreate);
+}
+
+void TForm::ShowInRecordedState()
+{
+    if (windowState_ == wsMaximized)
+        showMaximized();
+    else
+        show();
+    activateWindow();
+}
+
+void TForm::PlaceControl(QWidget& control, const QRect& storedBounds)
+{
+    control.setParent(viewport());
+    placements_.push_back({&control, storedBounds.translated(storedScroll_)});
+    UpdateScrolling();
+}
+
+void TForm::ControlVisibilityChanged(QWidget& control, const QRect& formerClientArea)
+{
+    if (!control.isVisible() && (focusWidget() == nullptr || focusWidget() == &control || !focusWidget()->isVisible()))
+        setFocus(Qt::OtherFocusReason);
+    const QSize before = viewport()->size();
+    UpdateScrolling();
+    surface_.GrowToCover(viewport()->size());
+    surface_.Clear(formerClientArea);
+    // Whatever the scroll bars gave back to the client area.
+    surface_.Clear(QRect(before.width(), 0, viewport()->width() - before.width(), viewport()->height()));
+    surface_.Clear(QRect(0, before.height(), viewport()->width(), viewport()->height() - before.height()));
+    viewport()->update();
+}
+
+void TForm::ScrollIntoView(const QWidget& control)
+{
+    for (const TPlacement& placement : placements_) {
+        if (placement.Control != &control) continue;
+        const QRect& r = placement.Content;
+        const QSize visible = viewport()->size();
+        horizontalScrollBar()->setValue(
+            ScrollToShow(horizontalScrollBar()->value(), visible.width(), r.left(), r.width()));
+        verticalScrollBar()->setValue(ScrollToShow(verticalScrollBar()->value(), visible.height(), r.top(), r.height()));
+    }
+}
+
+QSize TForm::ContentExtent() const
+{
+    QSize extent(0, 0);
+    for (const TPlacement& placement : placements_)
+        if (!placement.Control->isHidden())
+            extent = extent.expandedTo(QSize(placement.Content.right() + 1, placement.Content.bottom() + 1));
+    return extent;
+}
+
+void TForm::UpdateScrolling()
+{
+    const QSize extent = ContentExtent();
+    const QSize visible = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, extent.width() - visible.width()));
+    horizontalScrollBar()->setPageStep(std::max(1, visible.width()));
+    verticalScrollBar()->setRange(0, std::max(0, extent.height() - visible.height()));
+    verticalScrollBar()->setPageStep(std::max(1, visible.height()));
+    if (!shown_) {
+        horizontalScrollBar()->setValue(storedScroll_.x());
+        verticalScrollBar()->setValue(storedScroll_.y());
+    }
+    PositionControls();
+}
+
+void TForm::PositionControls()
+{
+    const QPoint origin = ScrollPosition();
+    for (const TPlacement& placement : placements_)
+        placement.Control->setGeometry(placement.Content.translated(-origin));
+}
+
+void TForm::scrollContentsBy(int /*dx*/, int /*dy*/)
+{
+    // The surface stays in client coordinates; only the controls move.
+    PositionControls();
+}
+
+bool TForm::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Paint: {
+        const QRect area = static_cast<QPaintEvent*>(event)->rect();
+        QPainter(viewport()).drawImage(area, surface_.Image(), area);
+        return true;
+    }
+    case QEvent::Resize:
+        surface_.GrowToCover(viewport()->size());
+        UpdateScrolling();
+        return true;
+    default: return QAbstractScrollArea::viewportEvent(event);
+    }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    // Arrow and page keys do not scroll the window, as they would by default.
+    event->accept();
+    for (char key : TypedCharacters(*event))
+        RunHandler([&] {
+            if (OnKeyPress) OnKeyPress(key);
+        });
+}
+
+void TForm::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void TForm::FocusFirstControlOrSelf()
+{
+    for (const TPlacement& placement : placements_) {
+        QWidget* control = placement.Control;
+        if (!control->isHidden() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (shown_) return;
+    UpdateScrolling();
+    shown_ = true;
+    FocusFirstControlOrSelf();
+}
+
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget* focus = focusWidget();
+        if (focus == nullptr || focus->isHidden()) FocusFirstControlOrSelf();
+    }
+    return handled;
+}

@@ -1,0 +1,11 @@
+#include "qt_colors.h"
+
+QColor ResolveColor(TColor color, const QPalette& palette)
+{
+    if (!color.IsSystem()) return QColor(color.Red(), color.Green(), color.Blue());
+    switch (color.SystemColor()) {
+    case TSystemColor::ButtonFace: return palette.color(QPalette::Button);
+    case TSystemColor::WindowText: return palette.color(QPalette::WindowText);
+    }
+    return palette.color(QPalette::WindowText);
+}
