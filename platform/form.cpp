@@ -31,6 +31,12 @@ int ScrollToShow(int start, int visible, int low, int length)
     return start;
 }
 
+void ApplyScrollRange(QScrollBar& bar, int content, int visible)
+{
+    bar.setRange(0, std::max(0, content - visible));
+    bar.setPageStep(std::max(1, visible));
+}
+
 } // namespace
 
 TForm::TForm() : surface_(ScreenSize(), QApplication::font(), QApplication::palette())
@@ -118,7 +124,6 @@ void TForm::ControlVisibilityChanged(QWidget& control, const QRect& formerClient
         setFocus(Qt::OtherFocusReason);
     const QSize before = viewport()->size();
     UpdateScrolling();
-    surface_.GrowToCover(viewport()->size());
     surface_.Clear(formerClientArea);
     // Whatever the scroll bars gave back to the client area.
     surface_.Clear(QRect(before.width(), 0, viewport()->width() - before.width(), viewport()->height()));
@@ -149,17 +154,27 @@ QSize TForm::ContentExtent() const
 
 void TForm::UpdateScrolling()
 {
+    if (updatingScrolling_) return;
+    updatingScrolling_ = true;
+    // A scroll bar that comes or goes changes the room on the other axis:
+    // settle both, at once rather than on Qt's later layout pass, so the
+    // client area has its final size when this returns.
     const QSize extent = ContentExtent();
-    const QSize visible = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, extent.width() - visible.width()));
-    horizontalScrollBar()->setPageStep(std::max(1, visible.width()));
-    verticalScrollBar()->setRange(0, std::max(0, extent.height() - visible.height()));
-    verticalScrollBar()->setPageStep(std::max(1, visible.height()));
+    for (int round = 0; round < 3; ++round) {
+        const QSize visible = viewport()->size();
+        ApplyScrollRange(*horizontalScrollBar(), extent.width(), visible.width());
+        ApplyScrollRange(*verticalScrollBar(), extent.height(), visible.height());
+        setHorizontalScrollBarPolicy(horizontalScrollBar()->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(verticalScrollBar()->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (viewport()->size() == visible) break;
+    }
     if (!shown_) {
         horizontalScrollBar()->setValue(storedScroll_.x());
         verticalScrollBar()->setValue(storedScroll_.y());
     }
+    surface_.GrowToCover(viewport()->size());
     PositionControls();
+    updatingScrolling_ = false;
 }
 
 void TForm::PositionControls()
@@ -184,7 +199,6 @@ bool TForm::viewportEvent(QEvent* event)
         return true;
     }
     case QEvent::Resize:
-        surface_.GrowToCover(viewport()->size());
         UpdateScrolling();
         return true;
     default: return QAbstractScrollArea::viewportEvent(event);

@@ -76,4 +76,5 @@ private:
     QPoint storedScroll_;
     TWindowState windowState_ = wsNormal;
     bool shown_ = false;
+    bool updatingScrolling_ = false;
 };

@@ -1,0 +1,273 @@
+#include "error_report.h"
+#include "main_window.h"
+#include "region_loader.h"
+#include "temp_dir.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const QColor Red(255, 0, 0);
+
+// Region 1 has its marker at (500, 930), which the click shows at (250, 680),
+// where the button stood. The others sit in a row far to the right.
+std::string FixtureRegion(std::size_t number)
+{
+    if (number == 1) return "First\r\nFirst\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n550 900\r\n550 960\r\n450 960\r\n";
+    return "N\r\nC\r\n" + std::to_string(2000 + 40 * number) + " 2000\r\n0\r\n";
+}
+
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (std::size_t k = 1; k <= RegionCount; ++k) dir.Write(RegionFileName(k), FixtureRegion(k));
+        SetErrorReporter([this](const TErrorReport& r) { reports.push_back(r); });
+        QApplication::setApplicationName("mordovia-map");
+    }
+
+    void TearDown() override
+    {
+        delete Form1;
+        Form1 = nullptr;
+        Regions.clear();
+        OffsetX = OffsetY = 0;
+        SetErrorReporter({});
+    }
+
+    // What the application object does: store, construct, raise the
+    // creation event; then show the window as Run does.
+    void Start()
+    {
+        {
+            const TCurrentDirectory inFixture(dir.Path());
+            Form1 = new TForm1();
+            Form1->RaiseCreate();
+        }
+        Form1->ShowInRecordedState();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void StartAndClick()
+    {
+        Start();
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    }
+
+    // Sends a key as the keyboard would: to whatever has the focus.
+    static void Type(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), key, text, modifiers);
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), key, text, modifiers);
+    }
+
+    static QColor At(int x, int y) { return Form1->Surface().pixelColor(x, y); }
+
+    TTempDir dir;
+    std::vector<TErrorReport> reports;
+};
+
+TEST_F(MainWindow, OpensMaximizedTitledForm1WithTheButtonFocused)
+{
+    Start();
+    EXPECT_EQ(Form1->windowTitle(), "Form1");
+    EXPECT_TRUE(Form1->isMaximized());
+    EXPECT_EQ(Regions.size(), RegionCount);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(Form1->Button1->hasFocus());
+    EXPECT_EQ(Form1->Button1->text(), QString::fromUtf8("Нарисовать карту Мордовии"));
+    const QFont font = Form1->Button1->font();
+    EXPECT_TRUE(font.bold() && font.italic());
+    EXPECT_EQ(font.pixelSize(), 24);
+    EXPECT_EQ(Form1->Button1->palette().color(QPalette::ButtonText), QColor(0, 128, 128));
+}
+
+TEST_F(MainWindow, LoadFailureIsReportedAndTheWindowStillOpensMaximized)
+{
+    std::filesystem::remove(dir.Path() / "raion7.krd");
+    testing::internal::CaptureStderr();
+    Start();
+    const std::string diagnostic = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Text, "File not found.");
+    EXPECT_EQ(reports[0].Caption, "mordovia-map");
+    EXPECT_NE(diagnostic.find("mordovia-map: raion7.krd: File not found.\n"), std::string::npos);
+    EXPECT_EQ(Regions.size(), 7U);
+    EXPECT_TRUE(Form1->isMaximized());
+    EXPECT_TRUE(Form1->Button1->isVisible());
+}
+
+TEST_F(MainWindow, PanningKeysDoNothingBeforeTheClick)
+{
+    Start();
+    const QImage before = Form1->Surface().copy();
+    for (const char* key : {"a", "d", "w", "s"}) Type(Qt::Key_A, key);
+    QTest::keyClick(Form1->Button1, 'a'); // straight to the button: it must not pass it on
+    EXPECT_EQ(OffsetX, 0);
+    EXPECT_EQ(OffsetY, 0);
+    EXPECT_EQ(Form1->Surface(), before);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    EXPECT_EQ(OffsetX, 250);
+    EXPECT_EQ(At(250, 680), Red);
+}
+
+TEST_F(MainWindow, SpaceAndEnterClickTheFocusedButtonEscapeDoesNot)
+{
+    struct Case {
+        Qt::Key key;
+        const char* text;
+        bool clicks;
+    };
+    for (const Case& c : {Case{Qt::Key_Escape, "\x1b", false}, Case{Qt::Key_Space, " ", true},
+                          Case{Qt::Key_Return, "\r", true}, Case{Qt::Key_Enter, "\r", true}}) {
+        TearDown();
+        SetUp();
+        Start();
+        Type(c.key, c.text);
+        EXPECT_EQ(Form1->Button1->isHidden(), c.clicks) << c.text;
+        EXPECT_EQ(OffsetX, c.clicks ? 250 : 0);
+    }
+}
+
+TEST_F(MainWindow, ClickHidesTheButtonForGoodAndDrawsTheMapWhereItStood)
+{
+    StartAndClick();
+    EXPECT_TRUE(Form1->Button1->isHidden());
+    EXPECT_EQ(OffsetX, InitialOffset);
+    EXPECT_EQ(OffsetY, InitialOffset);
+    EXPECT_EQ(QApplication::focusWidget(), Form1);
+    EXPECT_FALSE(Form1->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Form1->ScrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(At(250, 680), Red);                   // the marker of (500, 930)
+    EXPECT_EQ(At(220, 660), QColor(255, 255, 255)); // inside its polygon
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_EQ(QApplication::focusWidget(), Form1);
+    Type(Qt::Key_A, "a");
+    EXPECT_EQ(OffsetX, 260);
+}
+
+TEST_F(MainWindow, EachPanningKeyClearsAndRedrawsTenPixelsOver)
+{
+    struct Case {
+        const char* key;
+        QPoint offset;
+    };
+    for (const Case& c : {Case{"a", {260, 250}}, Case{"d", {240, 250}}, Case{"w", {250, 260}}, Case{"s", {250, 240}}}) {
+        TearDown();
+        SetUp();
+        StartAndClick();
+        Form1->Canvas().Brush.SetColor(clRed);
+        Form1->Canvas().Ellipse(20, 20, 30, 30); // a stray mark the clearing must remove
+        Type(Qt::Key_A, c.key);
+        EXPECT_EQ(QPoint(OffsetX, OffsetY), c.offset) << c.key;
+        EXPECT_NE(At(25, 25), Red) << c.key;
+        EXPECT_EQ(At(500 - c.offset.x(), 930 - c.offset.y()), Red) << c.key;
+    }
+}
+
+TEST_F(MainWindow, OtherKeysDoNothingNotEvenARepaint)
+{
+    StartAndClick();
+    Form1->Canvas().Brush.SetColor(clRed);
+    Form1->Canvas().Ellipse(20, 20, 30, 30);
+    const QImage before = Form1->Surface().copy();
+    struct Case {
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{Qt::Key_A, "A", Qt::ShiftModifier}, Case{Qt::Key_A, "\xD1\x84", Qt::NoModifier},
+                          Case{Qt::Key_D, "\xD0\xB2", Qt::NoModifier}, Case{Qt::Key_A, "a", Qt::ControlModifier},
+                          Case{Qt::Key_A, "a", Qt::AltModifier}, Case{Qt::Key_Left, "", Qt::NoModifier},
+                          Case{Qt::Key_Space, " ", Qt::NoModifier}, Case{Qt::Key_Return, "\r", Qt::NoModifier},
+                          Case{Qt::Key_1, "1", Qt::NoModifier}, Case{Qt::Key_PageDown, "", Qt::NoModifier}})
+        Type(c.key, c.text, c.modifiers);
+    EXPECT_EQ(QPoint(OffsetX, OffsetY), QPoint(250, 250));
+    EXPECT_EQ(Form1->Surface(), before);
+    EXPECT_EQ(Form1->ScrollPosition(), QPoint(0, 0));
+}
+
+TEST_F(MainWindow, OffsetsHaveNoBoundsAndOppositeKeysCancel)
+{
+    StartAndClick();
+    for (int i = 0; i < 30; ++i) Type(Qt::Key_D, "d");
+    EXPECT_EQ(OffsetX, -50);
+    Type(Qt::Key_W, "w");
+    Type(Qt::Key_S, "s");
+    EXPECT_EQ(OffsetY, 250);
+    EXPECT_EQ(At(550, 680), Red);
+}
+
+TEST_F(MainWindow, AutoRepeatedKeysEachMoveOneStep)
+{
+    StartAndClick();
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, "w", i > 0);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+    EXPECT_EQ(OffsetY, 300);
+}
+
+TEST_F(MainWindow, MapSurvivesARepaintTheSystemAsksFor)
+{
+    StartAndClick();
+    const QImage shown = Form1->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(250, 680), Red);
+}
+
+TEST_F(MainWindow, LargeClientAreaShowsNoScrollBarsAndTheButtonAtItsPlace)
+{
+    {
+        const TCurrentDirectory inFixture(dir.Path());
+        Form1 = new TForm1();
+    }
+    Form1->resize(1000, 800);
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    EXPECT_FALSE(Form1->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Form1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Form1->Button1->geometry(), QRect(160, 672, 657, 25));
+}
+
+TEST_F(MainWindow, ShortClientAreaScrollsTheFocusedButtonIntoView)
+{
+    {
+        const TCurrentDirectory inFixture(dir.Path());
+        Form1 = new TForm1();
+    }
+    Form1->resize(1000, 500);
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    Form1->Button1->setFocus();
+    EXPECT_TRUE(Form1->verticalScrollBar()->isVisible());
+    const int visible = Form1->viewport()->height();
+    EXPECT_EQ(Form1->ScrollPosition().y(), 697 - visible);
+    EXPECT_EQ(Form1->Button1->geometry().bottom() + 1, visible);
+
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    EXPECT_FALSE(Form1->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Form1->ScrollPosition(), QPoint(0, 0));
+}
+
+TEST_F(MainWindow, ShorterTableDrawsWhatThereIs)
+{
+    std::filesystem::remove(dir.Path() / "raion2.krd");
+    StartAndClick();
+    EXPECT_EQ(Regions.size(), 2U);
+    EXPECT_EQ(At(250, 680), Red);
+    Type(Qt::Key_A, "a");
+    EXPECT_EQ(At(240, 680), Red);
+}
+
+} // namespace
