@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# End to end: the real program in a directory of region files, on a real X
+# server with a window manager, driven by real X input.
+#   e2e_test.sh PROGRAM
+set -uo pipefail
+PROGRAM=$(realpath "$1")
+HERE=$(dirname "$(realpath "$0")")
+source "$HERE/x_session.sh"
+
+WORK=$(mktemp -d)
+passed=0
+failed=0
+trap 'stop_x_session; rm -rf "$WORK"' EXIT
+
+check() { # check DESCRIPTION COMMAND...
+    if "${@:2}"; then
+        passed=$((passed + 1)); echo "ok: $1"
+    else
+        failed=$((failed + 1)); echo "FAILED: $1"
+    fi
+}
+equals() { [ "$1" = "$2" ] || { echo "  expected '$2', got '$1'"; return 1; }; }
+
+# Region 1's marker (500, 930) shows at client (250, 680) after the click,
+# where the button stood; the other regions are small squares far away.
+make_fixture() {
+    mkdir -p "$1"
+    printf 'First\r\nFirst\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n550 900\r\n550 960\r\n450 960\r\n' >"$1/raion1.krd"
+    for k in $(seq 2 23); do
+        printf 'N%d\r\nC%d\r\n%d 300\r\n0\r\n' "$k" "$k" $((300 + 40 * k)) >"$1/raion$k.krd"
+    done
+}
+
+start_x_session
+
+# --- the map: start, click, pan, close ---
+make_fixture "$WORK/map"
+cd "$WORK/map"
+"$PROGRAM" 2>"$WORK/map.err" &
+APP=$!
+WIN=$(wait_for_window Form1)
+check "main window titled Form1 appears" test -n "$WIN"
+sleep 0.5
+check "window is maximized" bash -c "xprop -id $WIN _NET_WM_STATE | grep -q MAXIMIZED_VERT"
+read -r CX CY < <(client_origin "$WIN")
+screenshot "$WORK/ready.png"
+check "no map before the click" bash -c "[ \"\$(source $HERE/x_session.sh; pixel $WORK/ready.png $((CX + 250)) $((CY + 640)))\" != FF0000 ]"
+xdotool key a a d w
+xdotool mousemove $((CX + 480)) $((CY + 684)) click 1
+sleep 0.5
+screenshot "$WORK/drawn.png"
+check "click draws the marker where the button stood" equals "$(pixel "$WORK/drawn.png" $((CX + 250)) $((CY + 680)))" FF0000
+check "polygon is white" equals "$(pixel "$WORK/drawn.png" $((CX + 210)) $((CY + 670)))" FFFFFF
+check "button is gone" equals "$(pixel "$WORK/drawn.png" $((CX + 480)) $((CY + 694)))" "$(pixel "$WORK/ready.png" $((CX + 480)) $((CY + 750)))"
+xdotool key a
+sleep 0.3
+screenshot "$WORK/panned.png"
+check "a moves the map 10 pixels left" equals "$(pixel "$WORK/panned.png" $((CX + 240)) $((CY + 680)))" FF0000
+check "the old marker place is cleared" bash -c "[ \"\$(source $HERE/x_session.sh; pixel $WORK/panned.png $((CX + 254)) $((CY + 680)))\" != FF0000 ]"
+xdotool key shift+a ctrl+a Left
+sleep 0.3
+screenshot "$WORK/other.png"
+check "A, Ctrl+A and Left do nothing" equals "$(pixel "$WORK/other.png" $((CX + 240)) $((CY + 680)))" FF0000
+xdotool windowminimize "$WIN"; sleep 0.3; wmctrl -i -a "$WIN"; sleep 0.5
+screenshot "$WORK/restored.png"
+check "map survives minimize and restore" equals "$(pixel "$WORK/restored.png" $((CX + 240)) $((CY + 680)))" FF0000
+wmctrl -i -c "$WIN"
+timeout 10 tail --pid=$APP -f /dev/null
+wait $APP; code=$?
+check "closing through the window manager exits with 0" equals "$code" 0
+check "nothing on standard error" equals "$(grep -v XDG_RUNTIME_DIR "$WORK/map.err")" ""
+
+# --- a missing region file: the report comes before the main window ---
+make_fixture "$WORK/missing"
+rm "$WORK/missing/raion7.krd"
+cd "$WORK/missing"
+"$PROGRAM" 2>"$WORK/missing.err" &
+APP=$!
+BOX=$(wait_for_window mordovia-map)
+check "error report appears, captioned with the program's title" test -n "$BOX"
+check "main window is not shown yet" test -z "$(xdotool search --onlyvisible --name '^Form1$')"
+check "diagnostic names the file" grep -q "^mordovia-map: raion7.krd: File not found.$" "$WORK/missing.err"
+xdotool windowactivate --sync "$BOX" key Return
+WIN=$(wait_for_window Form1)
+check "main window follows the report" test -n "$WIN"
+wmctrl -i -c "$WIN"
+timeout 10 tail --pid=$APP -f /dev/null
+wait $APP; code=$?
+check "closing before the click exits with 0" equals "$code" 0
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
