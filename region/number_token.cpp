@@ -45,10 +45,25 @@ std::optional<std::uint32_t> ParseDecimalMagnitude(std::string_view digits, std:
     return static_cast<std::uint32_t>(value);
 }
 
+// Most tokens are short decimals that cannot overflow: at most 9 digits.
+std::optional<std::int32_t> ParseShortDecimal(std::string_view token)
+{
+    const bool negative = !token.empty() && token[0] == '-';
+    const std::string_view digits = negative ? token.substr(1) : token;
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    std::int32_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
 } // namespace
 
 std::optional<std::int32_t> ParseNumberToken(std::string_view token)
 {
+    if (const auto value = ParseShortDecimal(token)) return value;
     bool negative = false;
     if (!token.empty() && (token[0] == '+' || token[0] == '-')) {
         negative = token[0] == '-';

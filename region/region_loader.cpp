@@ -20,6 +20,7 @@ void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, co
 {
     region.Points.clear();
     if (count > MaxRegionVertices) throw EOutOfMemory(fileName);
+    if (count > 0) region.Points.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
         TMapPoint& vertex = region.Points.emplace_back();
         vertex.X = reader.ReadNumber();

@@ -9,6 +9,11 @@ constexpr std::size_t BlockSize = 64 * 1024;
 constexpr int LineFeed = '\n';
 constexpr int CarriageReturn = '\r';
 constexpr int LastSeparator = ' ';
+bool IsTokenByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte > LastSeparator; // the end-of-data byte 26 included
+}
 } // namespace
 
 TRegionReader::TRegionReader(TByteSource& source) : source_(source), buffer_(BlockSize)
@@ -51,14 +56,23 @@ std::int32_t TRegionReader::ReadNumber()
     }
     if (byte == EndOfData) return 0;
 
-    std::array<char, MaxNumberTokenLength> token{};
-    std::size_t length = 0;
-    while (length < token.size() && byte > LastSeparator) {
-        token[length++] = static_cast<char>(byte);
-        Advance();
-        byte = Peek();
+    std::string_view token;
+    std::array<char, MaxNumberTokenLength> spanning{};
+    if (static_cast<std::size_t>(end_ - next_) > MaxNumberTokenLength) {
+        // The whole token lies in the buffer: read it in place.
+        const char* start = next_;
+        while (next_ - start < static_cast<std::ptrdiff_t>(MaxNumberTokenLength) && IsTokenByte(*next_)) ++next_;
+        token = {start, static_cast<std::size_t>(next_ - start)};
+    } else {
+        std::size_t length = 0;
+        while (length < spanning.size() && byte > LastSeparator) {
+            spanning[length++] = static_cast<char>(byte);
+            Advance();
+            byte = Peek();
+        }
+        token = {spanning.data(), length};
     }
-    const auto value = ParseNumberToken({token.data(), length});
+    const auto value = ParseNumberToken(token);
     if (!value) {
         Record({IoCode::InvalidNumericInput});
         return 0;

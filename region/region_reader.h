@@ -30,13 +30,13 @@ public:
 
 private:
     static constexpr int EndOfData = -1;
-    static constexpr unsigned char EndOfFileMark = 26;
+    static constexpr unsigned char EndOfDataByte = 26; // Ctrl-Z
 
     int Peek()
     {
         if (next_ == end_ && !Refill()) return EndOfData;
         const auto byte = static_cast<unsigned char>(*next_);
-        return byte == EndOfFileMark ? EndOfData : byte;
+        return byte == EndOfDataByte ? EndOfData : byte;
     }
     void Advance() { ++next_; }
     bool Refill();

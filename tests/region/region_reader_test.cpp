@@ -227,6 +227,46 @@ private:
     bool done_ = false;
 };
 
+// Hands out its bytes one at a time, so every token spans a refill.
+class TrickleSource final : public TByteSource {
+public:
+    explicit TrickleSource(std::string_view bytes) : rest_(bytes) {}
+    TReadResult Read(std::span<char> into) override
+    {
+        if (rest_.empty() || into.empty()) return {};
+        into[0] = rest_[0];
+        rest_.remove_prefix(1);
+        return {1, {}};
+    }
+
+private:
+    std::string_view rest_;
+};
+
+TEST(RegionReader, BlockBoundariesDoNotChangeWhatIsRead)
+{
+    const std::string padding(40, ' ');
+    for (const std::string& bytes :
+         {std::string("N\r\nC\r\n350 420 x\r\n3\r\n1 2\r\n3 4\r\n5\r\n300 400\r\n-$10 x1F\r\n") + padding,
+          "N\nC\n12\x1A" "34 5\n" + padding, "N\nC\n" + std::string(40, '7') + "\n" + padding,
+          "N\nC\n1 2\n1\n0 0\n0 0\n0\n1 1.5\n" + padding}) {
+        const ReadOutcome whole = ReadFromBytes(bytes);
+        TrickleSource trickle(bytes);
+        TRegionReader reader(trickle);
+        TRegion region;
+        std::optional<int> failure;
+        try {
+            ReadRegion(reader, region, "t.krd");
+        } catch (const EInOutError& error) {
+            failure = error.ErrorCode();
+        }
+        EXPECT_EQ(failure, whole.failureCode);
+        EXPECT_EQ(region.X, whole.region.X);
+        EXPECT_EQ(region.Y, whole.region.Y);
+        EXPECT_EQ(region.Points, whole.region.Points);
+    }
+}
+
 TEST(RegionReader, ReadFailureIsRecordedAndActsAsEndOfData)
 {
     FailingSource source("N\nC\n12", EIO);
