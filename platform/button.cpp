@@ -12,6 +12,7 @@ TButton::TButton(TForm& owner) : owner_(owner)
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick) RunHandler(OnClick);
+        owner_.MessageDone();
     });
 }
 

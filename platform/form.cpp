@@ -131,6 +131,12 @@ void TForm::ControlVisibilityChanged(QWidget& control, const QRect& formerClient
     viewport()->update();
 }
 
+void TForm::MessageDone()
+{
+    surface_.Canvas().Release();
+    viewport()->update();
+}
+
 void TForm::ScrollIntoView(const QWidget& control)
 {
     for (const TPlacement& placement : placements_) {
@@ -209,10 +215,12 @@ void TForm::keyPressEvent(QKeyEvent* event)
 {
     // Arrow and page keys do not scroll the window, as they would by default.
     event->accept();
-    for (char key : TypedCharacters(*event))
+    for (char key : TypedCharacters(*event)) {
         RunHandler([&] {
             if (OnKeyPress) OnKeyPress(key);
         });
+        MessageDone();
+    }
 }
 
 void TForm::keyReleaseEvent(QKeyEvent* event)

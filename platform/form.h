@@ -41,7 +41,7 @@ public:
     // Clears the whole client area to the window's colour, at once.
     void Repaint();
     TCanvas& Canvas() { return surface_.Canvas(); }
-    const QImage& Surface() const { return surface_.Image(); }
+    const QImage& Surface() { return surface_.Image(); }
     QPoint ScrollPosition() const;
     QColor BackgroundColor() const { return surface_.Background(); }
 
@@ -51,6 +51,9 @@ public:
     void PlaceControl(QWidget& control, const QRect& storedBounds);
     void ControlVisibilityChanged(QWidget& control, const QRect& formerClientArea);
     void ScrollIntoView(const QWidget& control);
+    // The click or key being handled is done: what was drawn goes to the
+    // screen.
+    void MessageDone();
 
 protected:
     bool viewportEvent(QEvent* event) override;

@@ -3,8 +3,11 @@
 #include "canvas.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QImage>
 #include <QPalette>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -15,6 +18,9 @@ class QPainter;
 class TImageCanvas final : public TCanvas {
 public:
     TImageCanvas(QImage& image, const QFont& font, const QPalette& palette);
+    TImageCanvas(const TImageCanvas&) = delete;
+    TImageCanvas& operator=(const TImageCanvas&) = delete;
+    ~TImageCanvas() override;
 
     void Polygon(std::span<const TPoint> points) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -22,16 +28,26 @@ public:
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
 
     const QFont& Font() const { return font_; }
-    void SetFont(const QFont& font) { font_ = font; }
+    void SetFont(const QFont& font);
 
     QColor Resolve(TColor color) const;
 
+    // Drawing takes a painter on the image at its first operation and keeps
+    // it until Release, the way a window's device context is kept until the
+    // message being handled is done. Release before changing the image
+    // other than through this canvas.
+    void Release();
+
 private:
+    QPainter& Painter();
+    QGlyphRun LayOut(const QString& text, qreal& width) const;
     void BeginFigure(QPainter& painter) const;
 
     QImage& image_;
     QFont font_;
+    QRawFont rawFont_; // the font's face at its size, for laying out glyphs
     QPalette palette_;
     std::vector<QPoint> points_;
     std::vector<QPointF> clipped_;
+    std::unique_ptr<QPainter> painter_;
 };

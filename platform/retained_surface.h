@@ -16,14 +16,15 @@ class TRetainedSurface {
 public:
     TRetainedSurface(QSize initialSize, const QFont& font, const QPalette& palette);
 
-    const QImage& Image() const { return image_; }
+    // The image as drawn so far; ends the canvas's drawing for now.
+    const QImage& Image();
     TImageCanvas& Canvas() { return canvas_; }
 
     void SetBackground(const QColor& color) { background_ = color; }
     const QColor& Background() const { return background_; }
 
     void GrowToCover(QSize size);
-    void Clear() { image_.fill(background_); }
+    void Clear();
     void Clear(const QRect& area);
 
 private:

@@ -23,10 +23,20 @@ protected:
         image.fill(Background);
     }
 
-    QColor At(int x, int y) const { return image.pixelColor(x, y); }
+    QColor At(int x, int y)
+    {
+        canvas.Release();
+        return image.pixelColor(x, y);
+    }
+
+    void ClearImage()
+    {
+        canvas.Release();
+        image.fill(Background);
+    }
 
     // The columns and rows in which the pixels differ from the background.
-    QRect Touched() const
+    QRect Touched()
     {
         QRect area;
         for (int y = 0; y < image.height(); ++y)
@@ -50,7 +60,7 @@ TEST_F(ImageCanvas, EllipseCoversExactlyItsBoxLessTheRightAndBottomEdges)
         int x1, y1, x2, y2;
     };
     for (const Case& c : {Case{93, 93, 106, 106}, Case{91, 91, 108, 108}, Case{10, 20, 60, 30}, Case{5, 5, 6, 6}}) {
-        image.fill(Background);
+        ClearImage();
         canvas.Brush.SetColor(clRed);
         canvas.Ellipse(c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(Touched(), QRect(QPoint(c.x1, c.y1), QPoint(c.x2 - 1, c.y2 - 1))) << c.x1 << "," << c.y1;
@@ -123,9 +133,11 @@ TEST_F(ImageCanvas, CaptionsInWindows1251AndUtf8ReadTheSame)
 
     canvas.Brush.SetStyle(bsClear);
     canvas.TextOut(10, 10, cp1251);
+    canvas.Release();
     const QImage fromCp1251 = image.copy();
-    image.fill(Background);
+    ClearImage();
     canvas.TextOut(10, 10, utf8);
+    canvas.Release();
     EXPECT_EQ(image, fromCp1251);
     EXPECT_FALSE(Touched().isEmpty());
 }
