@@ -19,10 +19,10 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCALE = 362.0  # map units per degree of latitude
+SCALE = 350.0  # map units per degree of latitude
 LATITUDE = math.radians(54.4)
 TOP_LEFT = (290, 290)
-CAPTION_ADVANCE = 7  # map units per caption character, about the window font's
+CAPTION_ADVANCE = 7.5  # map units per caption character, about the window font's
 CAPTION_HEIGHT = 13
 MARKER_RADIUS = 7
 GRID_STEP = 6
@@ -82,9 +82,33 @@ def caption_samples(x, y, width):
     return [(left + width * fx / 4, top + CAPTION_HEIGHT * fy / 2) for fx in range(5) for fy in range(3)]
 
 
-def place_marker(cells, i, centre, caption):
+def caption_box(x, y, caption):
+    left, top = x + CAPTION_HEIGHT, y - CAPTION_HEIGHT
+    return (left, top, left + CAPTION_ADVANCE * len(caption), top + CAPTION_HEIGHT)
+
+
+def overlap(a, b):
+    width = min(a[2], b[2]) - max(a[0], b[0])
+    height = min(a[3], b[3]) - max(a[1], b[1])
+    return max(0, width) * max(0, height)
+
+
+def clutter(x, y, caption, others):
+    """How much the caption and disc at (x, y) overlap the other markers'."""
+    box = caption_box(x, y, caption)
+    disc = (x - MARKER_RADIUS, y - MARKER_RADIUS, x + MARKER_RADIUS, y + MARKER_RADIUS)
+    total = 0
+    for ox, oy, other_caption in others:
+        other_box = caption_box(ox, oy, other_caption)
+        other_disc = (ox - MARKER_RADIUS, oy - MARKER_RADIUS, ox + MARKER_RADIUS, oy + MARKER_RADIUS)
+        total += overlap(box, other_box) + overlap(box, other_disc) + overlap(disc, other_box)
+    return total
+
+
+def place_marker(cells, i, centre, caption, others):
     """The grid point inside cell i whose caption is least covered by later
-    cells, the disc wholly inside; ties go to the point nearest the centre."""
+    cells and least in the way of the other markers, the disc wholly inside;
+    ties go to the point nearest the centre."""
     cell = cells[i]
     later = cells[i + 1:]
     width = CAPTION_ADVANCE * len(caption)
@@ -97,12 +121,22 @@ def place_marker(cells, i, centre, caption):
             if not all(inside(cell, px, py) for px, py in disc):
                 continue
             hidden = sum(any(inside(c, px, py) for c in later) for px, py in caption_samples(gx, gy, width))
-            score = (hidden, math.hypot(gx - centre[0], gy - centre[1]))
+            score = (hidden, clutter(gx, gy, caption, others), math.hypot(gx - centre[0], gy - centre[1]))
             if best is None or score < best[0]:
                 best = (score, gx, gy)
     if best is None:
         return round(centre[0]), round(centre[1])
     return best[1], best[2]
+
+
+def place_markers(cells, centres, captions):
+    """Each marker placed once with no regard to the others, then once more
+    with regard to where the others stand."""
+    markers = [place_marker(cells, i, centres[i], captions[i], []) for i in range(len(cells))]
+    for i in range(len(cells)):
+        others = [(x, y, captions[j]) for j, (x, y) in enumerate(markers) if j != i]
+        markers[i] = place_marker(cells, i, centres[i], captions[i], others)
+    return markers
 
 
 def region_file(name, caption, marker, points):
@@ -124,6 +158,7 @@ def main():
     centres = [(x + shift[0], y + shift[1]) for x, y in centres]
 
     cells = [voronoi_cell(outline, centres, i) for i in range(len(centres))]
+    markers = place_markers(cells, centres, [d["caption"] for d in districts])
     os.makedirs(out_dir, exist_ok=True)
     for i, district in enumerate(districts):
         points = []
@@ -133,8 +168,7 @@ def main():
                 points.append(p)
         if len(points) > 1 and points[0] == points[-1]:
             points.pop()
-        marker = place_marker(cells, i, centres[i], district["caption"])
-        data = region_file(district["name"], district["caption"], marker, points)
+        data = region_file(district["name"], district["caption"], markers[i], points)
         with open(os.path.join(out_dir, "raion%s.krd" % district["number"]), "wb") as f:
             f.write(data)
 
