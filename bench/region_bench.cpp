@@ -64,7 +64,8 @@ public:
     {
         for (std::size_t k = 1; k <= RegionCount; ++k) {
             std::string text = "Name\r\nCaption\r\n500 500\r\n100000\r\n0 0\r\n0 0\r\n0\r\n";
-            for (int i = 0; i < 100'000; ++i) text += std::to_string(1000 + i % 997) + " " + std::to_string(2000 - i % 991) + "\r\n";
+            for (int i = 0; i < 100'000; ++i)
+                text += std::to_string(1000 + i % 997) + " " + std::to_string(2000 - i % 991) + "\r\n";
             bytes_ += text.size();
             dir_.Write(RegionFileName(k), text);
         }

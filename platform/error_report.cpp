@@ -16,8 +16,8 @@ TErrorReporter& InstalledReporter()
 
 void ShowMessageBox(const TErrorReport& report)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.Caption),
-                    QString::fromStdString(report.Text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.Caption), QString::fromStdString(report.Text),
+                    QMessageBox::Ok);
     box.exec();
 }
 

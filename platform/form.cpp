@@ -145,7 +145,8 @@ void TForm::ScrollIntoView(const QWidget& control)
         const QSize visible = viewport()->size();
         horizontalScrollBar()->setValue(
             ScrollToShow(horizontalScrollBar()->value(), visible.width(), r.left(), r.width()));
-        verticalScrollBar()->setValue(ScrollToShow(verticalScrollBar()->value(), visible.height(), r.top(), r.height()));
+        verticalScrollBar()->setValue(
+            ScrollToShow(verticalScrollBar()->value(), visible.height(), r.top(), r.height()));
     }
 }
 
@@ -170,7 +171,8 @@ void TForm::UpdateScrolling()
         const QSize visible = viewport()->size();
         ApplyScrollRange(*horizontalScrollBar(), extent.width(), visible.width());
         ApplyScrollRange(*verticalScrollBar(), extent.height(), visible.height());
-        setHorizontalScrollBarPolicy(horizontalScrollBar()->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(horizontalScrollBar()->maximum() > 0 ? Qt::ScrollBarAlwaysOn
+                                                                          : Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(verticalScrollBar()->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         if (viewport()->size() == visible) break;
     }
@@ -204,9 +206,7 @@ bool TForm::viewportEvent(QEvent* event)
         QPainter(viewport()).drawImage(area, surface_.Image(), area);
         return true;
     }
-    case QEvent::Resize:
-        UpdateScrolling();
-        return true;
+    case QEvent::Resize: UpdateScrolling(); return true;
     default: return QAbstractScrollArea::viewportEvent(event);
     }
 }

@@ -44,8 +44,7 @@ private:
 
 } // namespace
 
-TImageCanvas::TImageCanvas(QImage& image, const QFont& font, const QPalette& palette)
-    : image_(image), palette_(palette)
+TImageCanvas::TImageCanvas(QImage& image, const QFont& font, const QPalette& palette) : image_(image), palette_(palette)
 {
     SetFont(font);
 }
@@ -184,7 +183,8 @@ void TImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text
     const QGlyphRun glyphs = LayOut(CaptionToText(text), width);
     QPainter& painter = Painter();
     if (Brush.Style() == bsSolid)
-        painter.fillRect(QRect(x, y, static_cast<int>(std::ceil(width)), static_cast<int>(height)), Resolve(Brush.Color()));
+        painter.fillRect(QRect(x, y, static_cast<int>(std::ceil(width)), static_cast<int>(height)),
+                         Resolve(Brush.Color()));
     painter.setPen(Resolve(clWindowText));
     painter.drawGlyphRun(QPointF(x, y + metrics.ascent()), glyphs);
 }

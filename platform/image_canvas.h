@@ -4,9 +4,9 @@
 
 #include <QFont>
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QImage>
 #include <QPalette>
+#include <QRawFont>
 #include <memory>
 #include <vector>
 

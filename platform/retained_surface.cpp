@@ -3,7 +3,8 @@
 #include <QPainter>
 
 TRetainedSurface::TRetainedSurface(QSize initialSize, const QFont& font, const QPalette& palette)
-    : background_(palette.color(QPalette::Button)), image_(initialSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32),
+    : background_(palette.color(QPalette::Button)),
+      image_(initialSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32),
       canvas_(image_, font, palette)
 {
     image_.fill(background_);

@@ -23,8 +23,8 @@ public:
     // Stores at most MaxLength bytes; the rest is dropped.
     void Assign(std::string_view bytes)
     {
-        length_ = bytes.size() < MaxLength ? static_cast<std::uint8_t>(bytes.size())
-                                           : static_cast<std::uint8_t>(MaxLength);
+        length_ =
+            bytes.size() < MaxLength ? static_cast<std::uint8_t>(bytes.size()) : static_cast<std::uint8_t>(MaxLength);
         bytes.copy(bytes_.data(), length_);
     }
 

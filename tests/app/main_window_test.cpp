@@ -18,7 +18,8 @@ const QColor Red(255, 0, 0);
 // where the button stood. The others sit in a row far to the right.
 std::string FixtureRegion(std::size_t number)
 {
-    if (number == 1) return "First\r\nFirst\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n550 900\r\n550 960\r\n450 960\r\n";
+    if (number == 1)
+        return "First\r\nFirst\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n550 900\r\n550 960\r\n450 960\r\n";
     return "N\r\nC\r\n" + std::to_string(2000 + 40 * number) + " 2000\r\n0\r\n";
 }
 

@@ -14,9 +14,9 @@ TEST(ApplicationTitle, IsTheFileNameCutAtTheFirstDotWithTheRestInLowerCase)
         const char* path;
         const char* title;
     };
-    for (const Case& c : {Case{"/opt/ABC.DEF.EXE", "Abc"}, Case{"mordovia-map", "mordovia-map"},
-                          Case{"./Mordovia-Map", "Mordovia-map"}, Case{"/usr/bin/MAP.old", "Map"},
-                          Case{"/x/.hidden", ""}, Case{"/x/КАРТА.bin", "Карта"}, Case{"", ""}})
+    for (const Case& c :
+         {Case{"/opt/ABC.DEF.EXE", "Abc"}, Case{"mordovia-map", "mordovia-map"}, Case{"./Mordovia-Map", "Mordovia-map"},
+          Case{"/usr/bin/MAP.old", "Map"}, Case{"/x/.hidden", ""}, Case{"/x/КАРТА.bin", "Карта"}, Case{"", ""}})
         EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;
 }
 
@@ -53,12 +53,13 @@ TEST(TypedCharacters, AreTheTypedTextInTheSingleByteCodePage)
         Qt::KeyboardModifiers modifiers;
         std::string typed;
     };
-    for (const Case& c : {Case{Qt::Key_A, "a", Qt::NoModifier, "a"}, Case{Qt::Key_A, "A", Qt::ShiftModifier, "A"},
-                          Case{Qt::Key_A, "\xD1\x84", Qt::NoModifier, "\xF4"}, // Cyrillic ef
-                          Case{Qt::Key_A, "a", Qt::ControlModifier, "\x01"},
-                          Case{Qt::Key_A, "\x01", Qt::ControlModifier, "\x01"}, Case{Qt::Key_A, "a", Qt::AltModifier, ""},
-                          Case{Qt::Key_Left, "", Qt::NoModifier, ""}, Case{Qt::Key_A, "\xE2\x82\xAC", Qt::NoModifier, "\x88"},
-                          Case{Qt::Key_A, "\xE4\xB8\xAD", Qt::NoModifier, ""}}) { // a character cp1251 lacks
+    for (const Case& c :
+         {Case{Qt::Key_A, "a", Qt::NoModifier, "a"}, Case{Qt::Key_A, "A", Qt::ShiftModifier, "A"},
+          Case{Qt::Key_A, "\xD1\x84", Qt::NoModifier, "\xF4"}, // Cyrillic ef
+          Case{Qt::Key_A, "a", Qt::ControlModifier, "\x01"}, Case{Qt::Key_A, "\x01", Qt::ControlModifier, "\x01"},
+          Case{Qt::Key_A, "a", Qt::AltModifier, ""}, Case{Qt::Key_Left, "", Qt::NoModifier, ""},
+          Case{Qt::Key_A, "\xE2\x82\xAC", Qt::NoModifier, "\x88"},
+          Case{Qt::Key_A, "\xE4\xB8\xAD", Qt::NoModifier, ""}}) { // a character cp1251 lacks
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
         EXPECT_EQ(TypedCharacters(event), c.typed) << c.text;
     }

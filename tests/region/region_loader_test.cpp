@@ -1,5 +1,5 @@
-#include "region_loader.h"
 #include "load_errors.h"
+#include "region_loader.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -167,11 +167,11 @@ TEST(ErrnoMapping, FollowsTheKindOfFailureNotTheNumber)
         int error;
         const char* message;
     };
-    for (const Case& c : {Case{ENOENT, "File not found"}, Case{ENOTDIR, "Invalid filename"},
-                          Case{EMFILE, "Too many open files"}, Case{ENFILE, "Too many open files"},
-                          Case{EACCES, "File access denied"}, Case{EPERM, "File access denied"},
-                          Case{EISDIR, "File access denied"}, Case{EIO, "I/O error 5"},
-                          Case{ENOSPC, "I/O error 28"}, Case{ETXTBSY, "I/O error 26"}})
+    for (const Case& c :
+         {Case{ENOENT, "File not found"}, Case{ENOTDIR, "Invalid filename"}, Case{EMFILE, "Too many open files"},
+          Case{ENFILE, "Too many open files"}, Case{EACCES, "File access denied"}, Case{EPERM, "File access denied"},
+          Case{EISDIR, "File access denied"}, Case{EIO, "I/O error 5"}, Case{ENOSPC, "I/O error 28"},
+          Case{ETXTBSY, "I/O error 26"}})
         EXPECT_EQ(InOutErrorMessage(FailureFromErrno(c.error)), c.message) << c.error;
     EXPECT_EQ(InOutErrorMessage({IoCode::ReadBeyondEnd}), "Read beyond end of file");
     EXPECT_EQ(InOutErrorMessage({IoCode::DiskFull}), "Disk full");

@@ -1,5 +1,5 @@
-#include "region_loader.h"
 #include "load_errors.h"
+#include "region_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +26,15 @@ ReadOutcome ReadFromBytes(const std::string& bytes)
     return outcome;
 }
 
-std::vector<TMapPoint> Points(std::initializer_list<TMapPoint> points) { return points; }
+std::vector<TMapPoint> Points(std::initializer_list<TMapPoint> points)
+{
+    return points;
+}
 
 TEST(RegionReader, ReadsTheDocumentedExample)
 {
-    const auto [r, failure] = ReadFromBytes(
-        "Name\r\nCaption\r\n350 420\r\n4\r\n1 2\r\n3 4\r\n5\r\n"
-        "300 400\r\n400 400\r\n400 500\r\n300 500\r\nanything after the layout");
+    const auto [r, failure] = ReadFromBytes("Name\r\nCaption\r\n350 420\r\n4\r\n1 2\r\n3 4\r\n5\r\n"
+                                            "300 400\r\n400 400\r\n400 500\r\n300 500\r\nanything after the layout");
     EXPECT_FALSE(failure);
     EXPECT_EQ(r.Name.View(), "Name");
     EXPECT_EQ(r.Caption.View(), "Caption");
@@ -159,12 +161,14 @@ TEST(RegionReader, EmptyFirstLineMakesTheNextLineTheCaption)
 
 TEST(RegionReader, Byte26EndsTheData)
 {
-    const auto atLine3 = ReadFromBytes("N\nC\n\x1A" "1 2\n3\n4 5\n6 7\n8\n1 1\n");
+    const auto atLine3 = ReadFromBytes("N\nC\n\x1A"
+                                       "1 2\n3\n4 5\n6 7\n8\n1 1\n");
     EXPECT_FALSE(atLine3.failureCode);
     EXPECT_EQ(atLine3.region.X, 0);
     EXPECT_TRUE(atLine3.region.Points.empty());
 
-    const auto inToken = ReadFromBytes("N\nC\n12\x1A" "34 5\n");
+    const auto inToken = ReadFromBytes("N\nC\n12\x1A"
+                                       "34 5\n");
     EXPECT_EQ(inToken.region.X, 12);
     EXPECT_EQ(inToken.region.Y, 0);
 
@@ -248,8 +252,10 @@ TEST(RegionReader, BlockBoundariesDoNotChangeWhatIsRead)
     const std::string padding(40, ' ');
     for (const std::string& bytes :
          {std::string("N\r\nC\r\n350 420 x\r\n3\r\n1 2\r\n3 4\r\n5\r\n300 400\r\n-$10 x1F\r\n") + padding,
-          "N\nC\n12\x1A" "34 5\n" + padding, "N\nC\n" + std::string(40, '7') + "\n" + padding,
-          "N\nC\n1 2\n1\n0 0\n0 0\n0\n1 1.5\n" + padding}) {
+          "N\nC\n12\x1A"
+          "34 5\n" +
+              padding,
+          "N\nC\n" + std::string(40, '7') + "\n" + padding, "N\nC\n1 2\n1\n0 0\n0 0\n0\n1 1.5\n" + padding}) {
         const ReadOutcome whole = ReadFromBytes(bytes);
         TrickleSource trickle(bytes);
         TRegionReader reader(trickle);

@@ -46,7 +46,8 @@ public:
 private:
     void Record(TCall call)
     {
-        if (FailAtCall != 0 && Calls.size() + 1 == FailAtCall) throw std::runtime_error("Error creating window device context");
+        if (FailAtCall != 0 && Calls.size() + 1 == FailAtCall)
+            throw std::runtime_error("Error creating window device context");
         call.BrushColor = Brush.Color();
         call.BrushStyle = Brush.Style();
         Calls.push_back(std::move(call));

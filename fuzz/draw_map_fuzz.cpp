@@ -1,0 +1,58 @@
+// Arbitrary regions and offsets, extreme coordinates included, through
+// DrawMap onto a recording canvas and onto a small image: no undefined
+// behaviour, and bounded time.
+#include "draw_map.h"
+#include "font_spec.h"
+#include "image_canvas.h"
+#include "recording_canvas.h"
+
+#include <QGuiApplication>
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+TRegionTable MakeRegions(FuzzedDataProvider& input)
+{
+    TRegionTable regions(input.ConsumeIntegralInRange<std::size_t>(0, RegionCount + 2));
+    for (TRegion& region : regions) {
+        region.X = input.ConsumeIntegral<std::int32_t>();
+        region.Y = input.ConsumeIntegral<std::int32_t>();
+        region.Caption = TShortText(input.ConsumeRandomLengthString(300));
+        const std::size_t count = input.ConsumeIntegralInRange<std::size_t>(0, 64);
+        for (std::size_t i = 0; i < count; ++i)
+            region.Points.push_back({input.ConsumeIntegral<std::int32_t>(), input.ConsumeIntegral<std::int32_t>()});
+    }
+    return regions;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int qtArgc = 1;
+    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(qtArgc, *argv);
+    (void)argc;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const std::int32_t ox = input.ConsumeIntegral<std::int32_t>();
+    const std::int32_t oy = input.ConsumeIntegral<std::int32_t>();
+    const TRegionTable regions = MakeRegions(input);
+
+    TRecordingCanvas recording;
+    recording.Height = input.ConsumeIntegralInRange<int>(0, 64);
+    DrawMap(recording, regions, ox, oy);
+
+    static QImage image(64, 48, QImage::Format_RGB32);
+    static TImageCanvas canvas(image, ToQFont({"MS Sans Serif", -11}), QGuiApplication::palette());
+    DrawMap(canvas, regions, ox, oy);
+    canvas.Release();
+    return 0;
+}

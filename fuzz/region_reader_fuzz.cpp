@@ -1,0 +1,24 @@
+// Arbitrary bytes as one region file, through the same reading steps and
+// per-file checks the loader uses. Nothing may crash, leak, read out of
+// bounds, overflow or allocate without bound.
+#include "load_errors.h"
+#include "region_loader.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    TMemorySource source({reinterpret_cast<const char*>(data), size});
+    TRegionReader reader(source);
+    TRegion region;
+    try {
+        ReadRegion(reader, region, "fuzz.krd");
+        if (region.Points.size() > static_cast<std::size_t>(MaxRegionVertices)) __builtin_trap();
+    } catch (const ELoadError&) {
+        // A bad number or an absurd count: the loader's ordinary failures.
+    }
+    if (region.Name.Length() > TShortText::MaxLength || region.Caption.Length() > TShortText::MaxLength)
+        __builtin_trap();
+    return 0;
+}
