@@ -5,7 +5,7 @@
 #include <array>
 
 namespace {
-constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::size_t BlockSize = std::size_t{64} * 1024;
 constexpr int LineFeed = '\n';
 constexpr int CarriageReturn = '\r';
 constexpr int LastSeparator = ' ';
