@@ -2,8 +2,9 @@
 
 #include "application_title.h"
 
-#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 namespace {
 constexpr const char* IconResource = ":/MAINICON";
@@ -15,7 +16,9 @@ TApplication::TApplication(int argc, char** argv)
     qtArgv_ = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     qt_ = std::make_unique<QApplication>(qtArgc_, qtArgv_.data());
     QApplication::setApplicationName(ApplicationTitle(QString::fromLocal8Bit(qtArgv_[0])));
-    if (QFile::exists(IconResource)) QApplication::setWindowIcon(QIcon(IconResource));
+    // Naming the format spares the look-up of image plug-ins and MIME types.
+    const QImage icon(IconResource, "XPM");
+    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 TApplication::~TApplication()

@@ -1,7 +1,7 @@
 #include "font_spec.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStringList>
 
 #include <cmath>
 
@@ -19,8 +19,12 @@ int PixelSizeForCellHeight(QFont font, int cellHeight)
 
 QFont ToQFont(const TFontSpec& spec)
 {
-    const QString wanted = QString::fromStdString(spec.Name);
-    QFont font(QFontDatabase::hasFamily(wanted) ? wanted : QString(SubstituteFontFamily));
+    // The stand-in comes second, so a system that has the face uses it. The
+    // face is looked up only when the font is first used.
+    QFont font;
+    QStringList families;
+    families << QString::fromStdString(spec.Name) << QString::fromLatin1(SubstituteFontFamily);
+    font.setFamilies(families);
     font.setBold(spec.Bold);
     font.setItalic(spec.Italic);
     if (spec.Height < 0)

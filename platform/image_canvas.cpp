@@ -52,7 +52,7 @@ TImageCanvas::TImageCanvas(QImage& image, const QFont& font, const QPalette& pal
 void TImageCanvas::SetFont(const QFont& font)
 {
     font_ = font;
-    rawFont_ = QRawFont::fromFont(font);
+    rawFont_ = QRawFont(); // laid hands on when first needed
 }
 
 TImageCanvas::~TImageCanvas()
@@ -151,8 +151,9 @@ int TImageCanvas::TextHeight(std::string_view /*text*/)
 
 // Glyphs side by side at their advances, with no shaping or kerning: the
 // way the region files' home platform writes text, and a good deal faster.
-QGlyphRun TImageCanvas::LayOut(const QString& text, qreal& width) const
+QGlyphRun TImageCanvas::LayOut(const QString& text, qreal& width)
 {
+    if (!rawFont_.isValid()) rawFont_ = QRawFont::fromFont(font_);
     const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
     const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs);
     QList<QPointF> positions;

@@ -40,7 +40,7 @@ public:
 
 private:
     QPainter& Painter();
-    QGlyphRun LayOut(const QString& text, qreal& width) const;
+    QGlyphRun LayOut(const QString& text, qreal& width);
     void BeginFigure(QPainter& painter) const;
 
     QImage& image_;
