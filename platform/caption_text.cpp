@@ -1,5 +1,7 @@
 #include "caption_text.h"
 
+#include "windows1251.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -20,8 +22,9 @@ QString CaptionToText(std::string_view bytes)
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8.decode(view);
     if (utf8.hasError()) {
-        QStringDecoder cp1251("windows-1251");
-        text = cp1251.decode(view);
+        text.resize(static_cast<qsizetype>(bytes.size()));
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            text[static_cast<qsizetype>(i)] = QChar(Windows1251ToUnicode(static_cast<unsigned char>(bytes[i])));
     }
     MarkControlCharacters(text);
     return text;

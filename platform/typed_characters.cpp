@@ -1,6 +1,6 @@
 #include "typed_characters.h"
 
-#include <QStringEncoder>
+#include "windows1251.h"
 
 namespace {
 
@@ -18,17 +18,11 @@ std::string TypedCharacters(const QKeyEvent& event)
     if (event.modifiers() & Qt::AltModifier) return {};
     const bool control = (event.modifiers() & Qt::ControlModifier) != 0;
     std::string typed;
-    QStringEncoder cp1251("windows-1251");
     for (QChar c : event.text()) {
-        if (control && IsLatinLetter(c)) {
+        if (control && IsLatinLetter(c))
             typed += static_cast<char>(c.unicode() & ControlMask);
-        } else if (c.unicode() < 0x80) {
-            typed += static_cast<char>(c.unicode());
-        } else {
-            const QByteArray bytes = cp1251.encode(QStringView(&c, 1));
-            if (!cp1251.hasError() && bytes.size() == 1) typed += bytes.front();
-            cp1251.resetState();
-        }
+        else if (const auto byte = UnicodeToWindows1251(c.unicode()))
+            typed += static_cast<char>(*byte);
     }
     return typed;
 }

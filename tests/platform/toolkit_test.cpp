@@ -81,3 +81,31 @@ TEST(RetainedSurface, GrowsKeepingItsPixelsAndNeverShrinks)
 }
 
 } // namespace
+
+#include "windows1251.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+TEST(Windows1251, AgreesWithTheSystemsCodecInBothDirections)
+{
+    QStringDecoder reference("windows-1251");
+    ASSERT_TRUE(reference.isValid());
+    for (int byte = 0; byte < 256; ++byte) {
+        const char b = static_cast<char>(byte);
+        const QString expected = reference.decode(QByteArrayView(&b, 1));
+        const char16_t ours = Windows1251ToUnicode(static_cast<unsigned char>(byte));
+        if (byte == 0x98) { // undefined in the code page
+            EXPECT_EQ(ours, 0xFFFD);
+            EXPECT_FALSE(UnicodeToWindows1251(ours));
+            continue;
+        }
+        ASSERT_EQ(expected.size(), 1) << byte;
+        EXPECT_EQ(ours, expected.at(0).unicode()) << byte;
+        EXPECT_EQ(UnicodeToWindows1251(ours), static_cast<unsigned char>(byte)) << byte;
+    }
+    EXPECT_FALSE(UnicodeToWindows1251(u'\u4E2D'));
+}
+
+} // namespace
