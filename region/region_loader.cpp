@@ -22,6 +22,12 @@ void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, co
     if (count > MaxRegionVertices) throw EOutOfMemory(fileName);
     if (count > 0) region.Points.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
+        if (reader.AtEndOfData()) {
+            // Every vertex line still missing reads as (0, 0), and nothing
+            // is left that could fail.
+            region.Points.resize(static_cast<std::size_t>(count));
+            return;
+        }
         TMapPoint& vertex = region.Points.emplace_back();
         vertex.X = reader.ReadNumber();
         vertex.Y = reader.ReadNumber();

@@ -24,6 +24,9 @@ public:
     // Consumes up to and including the next LF.
     void SkipLine();
 
+    // Whether the data has ended: from here on every number reads as 0.
+    bool AtEndOfData() { return Peek() == EndOfData; }
+
     void Record(TIoFailure failure) { failure_ = failure; }
     // The failure recorded last, reset to none.
     TIoFailure TakeFailure();

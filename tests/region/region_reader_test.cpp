@@ -290,3 +290,17 @@ TEST(RegionReader, ReadFailureIsRecordedAndActsAsEndOfData)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RegionReader, LargeCountBeyondTheDataFillsZeroVerticesQuickly)
+{
+    const auto [r, failure] = ReadFromBytes("N\nC\n1 1\n16777216\n0 0\n0 0\n0\n5 6\n7 8");
+    EXPECT_FALSE(failure);
+    ASSERT_EQ(r.Points.size(), 16777216U);
+    EXPECT_EQ(r.Points[0], (TMapPoint{5, 6}));
+    EXPECT_EQ(r.Points[1], (TMapPoint{7, 8}));
+    EXPECT_EQ(r.Points.back(), (TMapPoint{0, 0}));
+}
+
+} // namespace
