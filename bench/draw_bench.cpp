@@ -69,16 +69,23 @@ void BM_SurfaceFillFloor(benchmark::State& state)
 }
 BENCHMARK(BM_SurfaceFillFloor)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawMapSample(benchmark::State& state)
+// Draws the map onto a fresh surface-sized image, once per iteration, ending
+// each drawing the way the end of a handled message does.
+void DrawRepeatedly(benchmark::State& state, const TRegionTable& regions)
 {
     QImage image(SurfaceSize, QImage::Format_RGB32);
     image.fill(Qt::gray);
     TImageCanvas canvas(image, WindowFont(), QApplication::palette());
     for (auto _ : state) {
-        DrawMap(canvas, SampleMap(), 250, 250);
+        DrawMap(canvas, regions, 250, 250);
         canvas.Release();
         benchmark::DoNotOptimize(image.constBits());
     }
+}
+
+void BM_DrawMapSample(benchmark::State& state)
+{
+    DrawRepeatedly(state, SampleMap());
 }
 BENCHMARK(BM_DrawMapSample)->Unit(benchmark::kMicrosecond);
 
@@ -97,14 +104,7 @@ BENCHMARK(BM_PanStepSample)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMap100k(benchmark::State& state)
 {
-    QImage image(SurfaceSize, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    TImageCanvas canvas(image, WindowFont(), QApplication::palette());
-    for (auto _ : state) {
-        DrawMap(canvas, LargeMap(), 250, 250);
-        canvas.Release();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    DrawRepeatedly(state, LargeMap());
 }
 BENCHMARK(BM_DrawMap100k)->Unit(benchmark::kMillisecond);
 

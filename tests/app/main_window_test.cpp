@@ -67,6 +67,18 @@ protected:
         QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), key, text, modifiers);
     }
 
+    // The window in its normal state at a given size, not yet clicked.
+    void ShowAtSize(QSize size)
+    {
+        {
+            const TCurrentDirectory inFixture(dir.Path());
+            Form1 = new TForm1();
+        }
+        Form1->resize(size);
+        Form1->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    }
+
     static QColor At(int x, int y) { return Form1->Surface().pixelColor(x, y); }
 
     TTempDir dir;
@@ -229,13 +241,7 @@ TEST_F(MainWindow, MapSurvivesARepaintTheSystemAsksFor)
 
 TEST_F(MainWindow, LargeClientAreaShowsNoScrollBarsAndTheButtonAtItsPlace)
 {
-    {
-        const TCurrentDirectory inFixture(dir.Path());
-        Form1 = new TForm1();
-    }
-    Form1->resize(1000, 800);
-    Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    ShowAtSize({1000, 800});
     EXPECT_FALSE(Form1->verticalScrollBar()->isVisible());
     EXPECT_FALSE(Form1->horizontalScrollBar()->isVisible());
     EXPECT_EQ(Form1->Button1->geometry(), QRect(160, 672, 657, 25));
@@ -243,13 +249,7 @@ TEST_F(MainWindow, LargeClientAreaShowsNoScrollBarsAndTheButtonAtItsPlace)
 
 TEST_F(MainWindow, ShortClientAreaScrollsTheFocusedButtonIntoView)
 {
-    {
-        const TCurrentDirectory inFixture(dir.Path());
-        Form1 = new TForm1();
-    }
-    Form1->resize(1000, 500);
-    Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    ShowAtSize({1000, 500});
     Form1->Button1->setFocus();
     EXPECT_TRUE(Form1->verticalScrollBar()->isVisible());
     const int visible = Form1->viewport()->height();
