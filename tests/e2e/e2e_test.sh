@@ -88,5 +88,19 @@ timeout 10 tail --pid=$APP -f /dev/null
 wait $APP; code=$?
 check "closing before the click exits with 0" equals "$code" 0
 
+# --- the title follows the program file's name; Qt options are not taken ---
+# (still in the directory without raion7.krd, so the report shows)
+ln -s "$PROGRAM" "$WORK/Other.Name"
+"$WORK/Other.Name" -platform offscreen 2>/dev/null &
+APP=$!
+BOX=$(wait_for_window Other)
+check "a program file named Other.Name reports under the title Other, on the X display" test -n "$BOX"
+xdotool windowactivate --sync "$BOX" key Return
+WIN=$(wait_for_window Form1)
+check "its main window is still titled Form1" test -n "$WIN"
+wmctrl -i -c "$WIN"
+timeout 10 tail --pid=$APP -f /dev/null
+wait $APP
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
