@@ -232,11 +232,20 @@ TEST_F(MainWindow, AutoRepeatedKeysEachMoveOneStep)
     EXPECT_EQ(OffsetY, 300);
 }
 
-TEST_F(MainWindow, MapSurvivesARepaintTheSystemAsksFor)
+TEST_F(MainWindow, MapSurvivesARepaintTheSystemAsksForAndResizing)
 {
     StartAndClick();
-    const QImage shown = Form1->viewport()->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(250, 680), Red);
+    EXPECT_EQ(Form1->viewport()->grab().toImage().pixelColor(250, 680), Red);
+
+    Form1->showNormal();
+    Form1->resize(300, 700); // narrower than the marker's row is long, not shorter
+    QTest::qWait(50);
+    EXPECT_EQ(Form1->viewport()->grab().toImage().pixelColor(250, 680), Red);
+    Form1->resize(2500, 1500); // beyond the screen: the surface grows
+    QTest::qWait(50);
+    const QImage grown = Form1->viewport()->grab().toImage();
+    EXPECT_EQ(grown.pixelColor(250, 680), Red);
+    EXPECT_EQ(grown.pixelColor(2400, 1400), Form1->BackgroundColor());
 }
 
 TEST_F(MainWindow, LargeClientAreaShowsNoScrollBarsAndTheButtonAtItsPlace)
