@@ -119,6 +119,8 @@ TEST_F(MainWindow, PanningKeysDoNothingBeforeTheClick)
 {
     Start();
     const QImage before = Form1->Surface().copy();
+    QTest::mouseClick(Form1->viewport(), Qt::LeftButton, {}, QPoint(20, 20)); // the empty client area
+    EXPECT_TRUE(Form1->Button1->hasFocus());
     for (const char* key : {"a", "d", "w", "s"}) Type(Qt::Key_A, key);
     QTest::keyClick(Form1->Button1, 'a'); // straight to the button: it must not pass it on
     EXPECT_EQ(OffsetX, 0);
