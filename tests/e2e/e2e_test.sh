@@ -45,6 +45,7 @@ check "window is maximized" bash -c "xprop -id $WIN _NET_WM_STATE | grep -q MAXI
 read -r CX CY < <(client_origin "$WIN")
 screenshot "$WORK/ready.png"
 check "no map before the click" bash -c "[ \"\$(source $HERE/x_session.sh; pixel $WORK/ready.png $((CX + 250)) $((CY + 640)))\" != FF0000 ]"
+xdotool mousemove $((CX + 40)) $((CY + 40)) click 1 # the empty client area keeps no focus
 xdotool key a a d w
 xdotool mousemove $((CX + 480)) $((CY + 684)) click 1
 sleep 0.5
