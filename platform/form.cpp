@@ -72,7 +72,7 @@ void TForm::SetFont(const TFontSpec& font)
 {
     const QFont qtFont = ToQFont(font);
     setFont(qtFont);
-    surface_.Canvas().SetFont(qtFont);
+    surface_.SetFont(qtFont);
 }
 
 void TForm::SetStoredScrollPosition(QPoint position)
@@ -133,7 +133,7 @@ void TForm::ControlVisibilityChanged(QWidget& control, const QRect& formerClient
 
 void TForm::MessageDone()
 {
-    surface_.Canvas().Release();
+    surface_.EndDrawing();
     viewport()->update();
 }
 
@@ -203,7 +203,8 @@ bool TForm::viewportEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::Paint: {
         const QRect area = static_cast<QPaintEvent*>(event)->rect();
-        QPainter(viewport()).drawImage(area, surface_.Image(), area);
+        QPainter painter(viewport());
+        surface_.PaintOnto(painter, area);
         return true;
     }
     case QEvent::Resize: UpdateScrolling(); return true;

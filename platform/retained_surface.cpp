@@ -3,38 +3,62 @@
 #include <QPainter>
 
 TRetainedSurface::TRetainedSurface(QSize initialSize, const QFont& font, const QPalette& palette)
-    : background_(palette.color(QPalette::Button)),
-      image_(initialSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32),
+    : background_(palette.color(QPalette::Button)), size_(initialSize.expandedTo(QSize(1, 1))),
       canvas_(image_, font, palette)
 {
+}
+
+void TRetainedSurface::Materialize()
+{
+    if (!image_.isNull()) return;
+    image_ = QImage(size_, QImage::Format_RGB32); // the canvas refers to image_, which stays the same object
     image_.fill(background_);
+}
+
+const QImage& TRetainedSurface::Image()
+{
+    Materialize();
+    canvas_.Release();
+    return image_;
+}
+
+TImageCanvas& TRetainedSurface::Canvas()
+{
+    Materialize();
+    return canvas_;
+}
+
+void TRetainedSurface::PaintOnto(QPainter& painter, const QRect& area)
+{
+    if (image_.isNull()) {
+        painter.fillRect(area, background_);
+        return;
+    }
+    canvas_.Release();
+    painter.drawImage(area, image_, area);
 }
 
 void TRetainedSurface::GrowToCover(QSize size)
 {
-    const QSize grown = image_.size().expandedTo(size);
-    if (grown == image_.size()) return;
+    size_ = size_.expandedTo(size);
+    if (image_.isNull() || size_ == image_.size()) return;
     canvas_.Release();
-    QImage larger(grown, QImage::Format_RGB32);
+    QImage larger(size_, QImage::Format_RGB32);
     larger.fill(background_);
     QPainter(&larger).drawImage(0, 0, image_);
-    image_ = std::move(larger); // the canvas refers to image_, which stays the same object
+    image_ = std::move(larger);
 }
 
 void TRetainedSurface::Clear()
 {
+    if (image_.isNull()) return;
     canvas_.Release();
     image_.fill(background_);
 }
 
 void TRetainedSurface::Clear(const QRect& area)
 {
+    if (image_.isNull()) return;
     canvas_.Release();
     QPainter(&image_).fillRect(area, background_);
-}
-
-const QImage& TRetainedSurface::Image()
-{
-    canvas_.Release();
-    return image_;
 }

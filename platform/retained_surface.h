@@ -7,18 +7,25 @@
 #include <QRect>
 #include <QSize>
 
+class QPainter;
+
 // What the window shows in its client area, kept as an image so that the
 // map survives the window being covered, minimised or resized: drawing goes
 // onto the image at once, and painting the window only copies it. The image
-// starts the size of the screen and grows, keeping its pixels, when the
-// client area outgrows it; it never shrinks.
+// is the size of the screen, grown (keeping its pixels) when the client area
+// outgrows it, never shrunk; it is made when it is first drawn on, since
+// until then it would be all background.
 class TRetainedSurface {
 public:
     TRetainedSurface(QSize initialSize, const QFont& font, const QPalette& palette);
 
     // The image as drawn so far; ends the canvas's drawing for now.
     const QImage& Image();
-    TImageCanvas& Canvas() { return canvas_; }
+    TImageCanvas& Canvas();
+    void SetFont(const QFont& font) { canvas_.SetFont(font); }
+    void EndDrawing() { canvas_.Release(); }
+    // Copies the area of the surface onto the painter's device.
+    void PaintOnto(QPainter& painter, const QRect& area);
 
     void SetBackground(const QColor& color) { background_ = color; }
     const QColor& Background() const { return background_; }
@@ -28,7 +35,10 @@ public:
     void Clear(const QRect& area);
 
 private:
+    void Materialize();
+
     QColor background_;
+    QSize size_;
     QImage image_;
     TImageCanvas canvas_;
 };
