@@ -12,7 +12,7 @@ TFormDescription MakeForm1Description()
     form.VertScrollPosition = 257;
     form.Caption = QStringLiteral("Form1");
     form.Color = clBtnFace;
-    form.Font = TFontSpec{"MS Sans Serif", -11, false, false, clWindowText};
+    form.Font = TFontDescription{"MS Sans Serif", -11, false, false, clWindowText};
     form.OnCreate = "FormCreate";
     form.OnKeyPress = "FormKeyPress";
 
@@ -23,7 +23,7 @@ TFormDescription MakeForm1Description()
     button1.Width = 657;
     button1.Height = 25;
     button1.Caption = QString::fromUtf8("Нарисовать карту Мордовии");
-    button1.Font = TFontSpec{"MS Sans Serif", -24, true, true, clTeal};
+    button1.Font = TFontDescription{"MS Sans Serif", -24, true, true, clTeal};
     button1.TabOrder = 0;
     button1.OnClick = "Button1Click";
     form.Buttons.push_back(button1);

@@ -2,7 +2,7 @@
 // once (what every pan step does first), and bare QPainter::drawPolygon
 // calls over the same point arrays.
 #include "draw_map.h"
-#include "font_spec.h"
+#include "font_description.h"
 #include "image_canvas.h"
 #include "region_loader.h"
 #include "retained_surface.h"

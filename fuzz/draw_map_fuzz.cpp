@@ -2,7 +2,7 @@
 // DrawMap onto a recording canvas and onto a small image: no undefined
 // behaviour, and bounded time.
 #include "draw_map.h"
-#include "font_spec.h"
+#include "font_description.h"
 #include "image_canvas.h"
 #include "recording_canvas.h"
 

@@ -22,7 +22,7 @@ void TButton::SetBounds(int left, int top, int width, int height)
     show();
 }
 
-void TButton::SetFont(const TFontSpec& font)
+void TButton::SetFont(const TFontDescription& font)
 {
     setFont(ToQFont(font));
     QPalette colours = palette();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_spec.h"
+#include "font_description.h"
 
 #include <QPushButton>
 #include <functional>
@@ -19,7 +19,7 @@ public:
     // Left and Top count from the form's stored scroll position.
     void SetBounds(int left, int top, int width, int height);
     void SetCaption(const QString& caption) { setText(caption); }
-    void SetFont(const TFontSpec& font);
+    void SetFont(const TFontDescription& font);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible);
 

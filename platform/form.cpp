@@ -68,7 +68,7 @@ void TForm::SetColor(TColor color)
     viewport()->update();
 }
 
-void TForm::SetFont(const TFontSpec& font)
+void TForm::SetFont(const TFontDescription& font)
 {
     const QFont qtFont = ToQFont(font);
     setFont(qtFont);

@@ -2,7 +2,7 @@
 
 #include "canvas.h"
 #include "colors.h"
-#include "font_spec.h"
+#include "font_description.h"
 #include "retained_surface.h"
 
 #include <QAbstractScrollArea>
@@ -29,7 +29,7 @@ public:
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     void SetBounds(int left, int top, int width, int height);
     void SetColor(TColor color);
-    void SetFont(const TFontSpec& font);
+    void SetFont(const TFontDescription& font);
     // The scroll position the stored layout was made at; controls placed
     // afterwards count their position from it.
     void SetStoredScrollPosition(QPoint position);

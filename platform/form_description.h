@@ -16,7 +16,7 @@ struct TButtonDescription {
     std::string Name;
     int Left = 0, Top = 0, Width = 0, Height = 0;
     QString Caption;
-    TFontSpec Font;
+    TFontDescription Font;
     int TabOrder = 0;
     std::string OnClick;
 };
@@ -26,7 +26,7 @@ struct TFormDescription {
     int VertScrollPosition = 0;
     QString Caption;
     TColor Color = clBtnFace;
-    TFontSpec Font;
+    TFontDescription Font;
     std::string OnCreate;
     std::string OnKeyPress;
     std::vector<TButtonDescription> Buttons;

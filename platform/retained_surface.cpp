@@ -3,7 +3,8 @@
 #include <QPainter>
 
 TRetainedSurface::TRetainedSurface(QSize initialSize, const QFont& font, const QPalette& palette)
-    : background_(palette.color(QPalette::Button)), size_(initialSize.expandedTo(QSize(1, 1))),
+    : background_(palette.color(QPalette::Button)),
+      size_(initialSize.expandedTo(QSize(1, 1))),
       canvas_(image_, font, palette)
 {
 }

@@ -8,7 +8,7 @@
 // A font as a window description records it. A negative Height is the
 // character height in pixels (without internal leading), a positive one
 // the cell height.
-struct TFontSpec {
+struct TFontDescription {
     std::string Name;
     int Height = 0;
     bool Bold = false;
@@ -20,4 +20,4 @@ struct TFontSpec {
 inline constexpr const char* SubstituteFontFamily = "DejaVu Sans";
 
 // Sizes are set in pixels, so the text does not follow the screen's dpi.
-QFont ToQFont(const TFontSpec& spec);
+QFont ToQFont(const TFontDescription& description);

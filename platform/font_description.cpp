@@ -1,4 +1,4 @@
-#include "font_spec.h"
+#include "font_description.h"
 
 #include <QFontMetrics>
 #include <QStringList>
@@ -17,19 +17,19 @@ int PixelSizeForCellHeight(QFont font, int cellHeight)
 
 } // namespace
 
-QFont ToQFont(const TFontSpec& spec)
+QFont ToQFont(const TFontDescription& description)
 {
     // The stand-in comes second, so a system that has the face uses it. The
     // face is looked up only when the font is first used.
     QFont font;
     QStringList families;
-    families << QString::fromStdString(spec.Name) << QString::fromLatin1(SubstituteFontFamily);
+    families << QString::fromStdString(description.Name) << QString::fromLatin1(SubstituteFontFamily);
     font.setFamilies(families);
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
-    if (spec.Height < 0)
-        font.setPixelSize(-spec.Height);
-    else if (spec.Height > 0)
-        font.setPixelSize(PixelSizeForCellHeight(font, spec.Height));
+    font.setBold(description.Bold);
+    font.setItalic(description.Italic);
+    if (description.Height < 0)
+        font.setPixelSize(-description.Height);
+    else if (description.Height > 0)
+        font.setPixelSize(PixelSizeForCellHeight(font, description.Height));
     return font;
 }
