@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string_view>
 
 // Region files made for this map are in Windows-1251; newer ones may be in
@@ -10,3 +11,6 @@
 // Windows-1251. Control bytes show as a replacement mark rather than
 // vanishing or cutting the text short.
 QString CaptionToText(std::string_view bytes);
+
+// The length limit of the texts of a region file.
+inline constexpr std::size_t CaptionLengthLimit = 255;

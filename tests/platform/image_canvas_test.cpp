@@ -144,8 +144,23 @@ TEST_F(ImageCanvas, CaptionsInWindows1251AndUtf8ReadTheSame)
 
 TEST(CaptionText, Utf8CutShortByTheLengthLimitIsStillUtf8)
 {
-    const std::string cut = std::string("Саранск").substr(0, 7); // ends inside "а"
-    EXPECT_EQ(CaptionToText(cut), QString::fromUtf8("Сар"));
+    std::string cut;
+    while (cut.size() < CaptionLengthLimit) cut += "Саранск ";
+    cut.resize(CaptionLengthLimit); // ends inside a letter
+    const QString text = CaptionToText(cut);
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Саранск Саранск")));
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+}
+
+TEST(CaptionText, ShortTextEndingLikeAnIncompleteSequenceIsWindows1251)
+{
+    // "ABC" and the Windows-1251 letter "Р", whose byte could begin a UTF-8 sequence.
+    EXPECT_EQ(CaptionToText("ABC\xD0"), QString::fromUtf8("ABCР"));
+}
+
+TEST(CaptionText, ByteOrderMarkIsNotShown)
+{
+    EXPECT_EQ(CaptionToText("\xEF\xBB\xBFКарта"), QString::fromUtf8("Карта"));
 }
 
 TEST(CaptionText, ControlBytesAreMarkedNotDropped)
