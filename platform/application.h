@@ -42,8 +42,6 @@ public:
     // until the main window is closed; returns the exit code.
     int Run();
 
-    QString Title() const { return QApplication::applicationName(); }
-
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
 

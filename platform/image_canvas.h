@@ -27,7 +27,6 @@ public:
     int TextHeight(std::string_view text) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
 
-    const QFont& Font() const { return font_; }
     void SetFont(const QFont& font);
 
     QColor Resolve(TColor color) const;

@@ -111,6 +111,7 @@ TEST_F(MainWindow, LoadFailureIsReportedAndTheWindowStillOpensMaximized)
     EXPECT_EQ(reports[0].Caption, "mordovia-map");
     EXPECT_NE(diagnostic.find("mordovia-map: raion7.krd: File not found.\n"), std::string::npos);
     EXPECT_EQ(Regions.size(), 7U);
+    EXPECT_EQ(Form1->WindowState(), wsMaximized); // recorded before the loading began
     EXPECT_TRUE(Form1->isMaximized());
     EXPECT_TRUE(Form1->Button1->isVisible());
 }
