@@ -7,6 +7,8 @@
 #include "wrapping.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <array>
 #include <iostream>
 
 TForm1* Form1 = nullptr;
@@ -56,16 +58,22 @@ void TForm1::Button1Click()
 
 void TForm1::FormKeyPress(char& key)
 {
-    std::int32_t* offset = nullptr;
-    std::int32_t step = 0;
-    switch (key) {
-    case 'a': offset = &OffsetX, step = PanStep; break;
-    case 'd': offset = &OffsetX, step = -PanStep; break;
-    case 'w': offset = &OffsetY, step = PanStep; break;
-    case 's': offset = &OffsetY, step = -PanStep; break;
-    default: return;
-    }
+    struct TPanningKey {
+        char Key;
+        std::int32_t* Offset;
+        std::int32_t Step;
+    };
+    // A larger offset moves the map left or up.
+    const std::array<TPanningKey, 4> panningKeys{{
+        {'a', &OffsetX, PanStep},
+        {'d', &OffsetX, -PanStep},
+        {'w', &OffsetY, PanStep},
+        {'s', &OffsetY, -PanStep},
+    }};
+    const auto pan =
+        std::find_if(panningKeys.begin(), panningKeys.end(), [&](const TPanningKey& p) { return p.Key == key; });
+    if (pan == panningKeys.end()) return;
     Form1->Repaint();
-    *offset = WrappingAdd(*offset, step);
+    *pan->Offset = WrappingAdd(*pan->Offset, pan->Step);
     DrawMap(Form1->Canvas(), Regions, OffsetX, OffsetY);
 }
