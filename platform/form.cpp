@@ -41,7 +41,6 @@ void ApplyScrollRange(QScrollBar& bar, int content, int visible)
 
 TForm::TForm() : surface_(ScreenSize(), QApplication::font(), QApplication::palette())
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setFrameShape(QFrame::NoFrame);
     // The window takes the focus only by being given it: a click on its
     // empty area must not take the focus from a control.
@@ -64,8 +63,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
 void TForm::SetColor(TColor color)
 {
     surface_.SetBackground(ResolveColor(color, palette()));
-    surface_.Clear();
-    viewport()->update();
+    Repaint();
 }
 
 void TForm::SetFont(const TFontDescription& font)

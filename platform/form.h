@@ -7,7 +7,6 @@
 
 #include <QAbstractScrollArea>
 #include <functional>
-#include <memory>
 #include <vector>
 
 enum TWindowState { wsNormal, wsMaximized };
