@@ -23,8 +23,10 @@ void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, co
     if (count > 0) region.Points.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
         if (reader.AtEndOfData()) {
-            // Every vertex line still missing reads as (0, 0), and nothing
-            // is left that could fail.
+            // The data may have ended because a read failed: that failure
+            // ends the load like any other. Otherwise every vertex line
+            // still missing reads as (0, 0), and nothing is left to fail.
+            Check(reader, fileName);
             region.Points.resize(static_cast<std::size_t>(count));
             return;
         }

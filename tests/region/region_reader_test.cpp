@@ -220,7 +220,7 @@ public:
     FailingSource(std::string bytes, int error) : bytes_(std::move(bytes)), error_(error) {}
     TReadResult Read(std::span<char> into) override
     {
-        if (done_) return {0, FailureFromErrno(error_)};
+        if (done_ || bytes_.empty()) return {0, FailureFromErrno(error_)};
         done_ = true;
         return {bytes_.copy(into.data(), into.size()), {}};
     }
@@ -287,6 +287,23 @@ TEST(RegionReader, ReadFailureIsRecordedAndActsAsEndOfData)
     }
     EXPECT_EQ(region.X, 12);
     EXPECT_EQ(region.Y, 0);
+}
+
+TEST(RegionReader, ReadFailureAtAnyOffsetEndsTheRead)
+{
+    const std::string bytes = "N\r\nC\r\n1 2\r\n2\r\n0 0\r\n0 0\r\n0\r\n3 4\r\n5 6\r\n";
+    for (std::size_t offset = 0; offset < bytes.size(); ++offset) {
+        FailingSource source(bytes.substr(0, offset), EIO);
+        TRegionReader reader(source);
+        TRegion region;
+        std::optional<int> failure;
+        try {
+            ReadRegion(reader, region, "x.krd");
+        } catch (const EInOutError& error) {
+            failure = error.ErrorCode();
+        }
+        EXPECT_EQ(failure, EIO) << "read fails after byte " << offset;
+    }
 }
 
 } // namespace
