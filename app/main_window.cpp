@@ -3,10 +3,10 @@
 #include "draw_map.h"
 #include "form1_description.h"
 #include "load_errors.h"
+#include "program_name.h"
 #include "region_loader.h"
 #include "wrapping.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -22,7 +22,7 @@ namespace {
 // terminal learns there which one to mend.
 void WriteLoadDiagnostic(const ELoadError& error)
 {
-    std::cerr << QCoreApplication::applicationName().toStdString() << ": " << error.FileName() << ": " << error.what()
+    std::cerr << RunningProgram().DiagnosticPrefix() << ": " << error.FileName() << ": " << error.what()
               << ".\n";
 }
 

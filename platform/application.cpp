@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "application_title.h"
+#include "program_name.h"
 
 #include <QIcon>
 #include <QImage>
@@ -15,7 +15,10 @@ TApplication::TApplication(int argc, char** argv)
     static char fallbackName[] = "program";
     qtArgv_ = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     qt_ = std::make_unique<QApplication>(qtArgc_, qtArgv_.data());
-    QApplication::setApplicationName(ApplicationTitle(QString::fromLocal8Bit(qtArgv_[0])));
+    SetRunningProgram(qtArgv_[0]);
+    // Qt would put the file's name in place of an empty title; message
+    // boxes take the title from RunningProgram() instead.
+    QApplication::setApplicationName(QString::fromStdString(RunningProgram().DiagnosticPrefix()));
     // Naming the format spares the look-up of image plug-ins and MIME types.
     const QImage icon(IconResource, "XPM");
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));

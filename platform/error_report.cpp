@@ -1,6 +1,8 @@
 #include "error_report.h"
 
-#include <QCoreApplication>
+#include "native_title.h"
+#include "program_name.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -18,6 +20,9 @@ void ShowMessageBox(const TErrorReport& report)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.Caption), QString::fromStdString(report.Text),
                     QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    if (report.Caption.empty()) ShowEmptyNativeTitle(box);
     box.exec();
 }
 
@@ -50,7 +55,7 @@ void SetErrorReporter(TErrorReporter reporter)
 void ReportCurrentException() noexcept
 {
     try {
-        const TErrorReport report{QCoreApplication::applicationName().toStdString(),
+        const TErrorReport report{RunningProgram().Title,
                                   ReportText(CurrentExceptionMessage())};
         if (InstalledReporter())
             InstalledReporter()(report);

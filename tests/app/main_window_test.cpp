@@ -1,5 +1,6 @@
 #include "error_report.h"
 #include "main_window.h"
+#include "program_name.h"
 #include "region_loader.h"
 #include "temp_dir.h"
 
@@ -29,7 +30,7 @@ protected:
     {
         for (std::size_t k = 1; k <= RegionCount; ++k) dir.Write(RegionFileName(k), FixtureRegion(k));
         SetErrorReporter([this](const TErrorReport& r) { reports.push_back(r); });
-        QApplication::setApplicationName("mordovia-map");
+        SetRunningProgram("/usr/bin/mordovia-map");
     }
 
     void TearDown() override

@@ -103,5 +103,20 @@ wmctrl -i -c "$WIN"
 timeout 10 tail --pid=$APP -f /dev/null
 wait $APP
 
+# --- a program file whose name starts with ".": its title is empty ---
+ln -s "$PROGRAM" "$WORK/.mordovia"
+"$WORK/.mordovia" 2>"$WORK/hidden.err" &
+APP=$!
+BOX=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP" | head -n1)
+sleep 0.3
+check "the report of a program named .mordovia has an empty caption" \
+    equals "$(xprop -id "$BOX" _NET_WM_NAME WM_NAME 2>&1 | tr '\n' ' ')" '_NET_WM_NAME(UTF8_STRING) =  WM_NAME(STRING) =  '
+check "its diagnostic still names the program" grep -q "^\.mordovia: raion7.krd: File not found.$" "$WORK/hidden.err"
+xdotool windowactivate --sync "$BOX" key Return
+WIN=$(wait_for_window Form1)
+wmctrl -i -c "$WIN"
+timeout 10 tail --pid=$APP -f /dev/null
+wait $APP
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,5 +1,6 @@
 #include "application_title.h"
 #include "error_report.h"
+#include "program_name.h"
 #include "retained_surface.h"
 #include "typed_characters.h"
 
@@ -20,6 +21,33 @@ TEST(ApplicationTitle, IsTheFileNameCutAtTheFirstDotWithTheRestInLowerCase)
         EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;
 }
 
+TEST(ProgramName, AnEmptyTitleLeavesTheFileNameForDiagnostics)
+{
+    struct Case {
+        const char* path;
+        const char* title;
+        const char* prefix;
+    };
+    for (const Case& c : {Case{"/usr/bin/mordovia-map", "mordovia-map", "mordovia-map"},
+                          Case{"/x/.hidden.exe", "", ".hidden.exe"}, Case{"./.mordovia", "", ".mordovia"}}) {
+        SetRunningProgram(c.path);
+        EXPECT_EQ(RunningProgram().Title, c.title) << c.path;
+        EXPECT_EQ(RunningProgram().DiagnosticPrefix(), c.prefix) << c.path;
+    }
+}
+
+TEST(ErrorReport, IsCaptionedWithTheTitleEvenWhenItIsEmpty)
+{
+    std::vector<TErrorReport> reports;
+    SetErrorReporter([&](const TErrorReport& r) { reports.push_back(r); });
+    SetRunningProgram("/x/.hidden.exe");
+    QApplication::setApplicationName("not this");
+    RunHandler([] { throw std::runtime_error("File not found"); });
+    SetErrorReporter({});
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Caption, "");
+}
+
 TEST(ErrorReport, AddsAPeriodWhenTheLastCharacterSortsAfterIt)
 {
     EXPECT_EQ(ReportText("File not found"), "File not found.");
@@ -34,7 +62,7 @@ TEST(ErrorReport, HandlersReportTheirErrorsAndTheProgramGoesOn)
 {
     std::vector<TErrorReport> reports;
     SetErrorReporter([&](const TErrorReport& r) { reports.push_back(r); });
-    QApplication::setApplicationName("Title");
+    SetRunningProgram("/opt/TITLE.EXE");
     RunHandler([] { throw std::runtime_error("Error creating window device context"); });
     RunHandler([] { throw std::bad_alloc(); });
     RunHandler([] {});
