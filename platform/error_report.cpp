@@ -1,6 +1,6 @@
 #include "error_report.h"
 
-#include "native_title.h"
+#include "x11_window.h"
 #include "program_name.h"
 
 #include <QMessageBox>

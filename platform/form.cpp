@@ -3,6 +3,7 @@
 #include "error_report.h"
 #include "qt_colors.h"
 #include "typed_characters.h"
+#include "x11_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -58,6 +59,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
 {
     move(left, top);
     resize(width, height);
+    storedOuter_ = QRect(left, top, width, height);
 }
 
 void TForm::SetColor(TColor color)
@@ -102,6 +104,10 @@ void TForm::RaiseCreate()
 
 void TForm::ShowInRecordedState()
 {
+    // The stored size is the outer one, frame included; the frame's size is
+    // known only from the window manager, before the window maps.
+    const QMargins frame = FrameExtentsBeforeMapping(*this);
+    if (!frame.isNull()) setGeometry(storedOuter_.marginsRemoved(frame));
     if (windowState_ == wsMaximized)
         showMaximized();
     else

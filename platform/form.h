@@ -76,6 +76,7 @@ private:
     TRetainedSurface surface_;
     std::vector<TPlacement> placements_;
     QPoint storedScroll_;
+    QRect storedOuter_;
     TWindowState windowState_ = wsNormal;
     bool shown_ = false;
     bool updatingScrolling_ = false;

@@ -65,6 +65,9 @@ check "A, Ctrl+A and Left do nothing" equals "$(pixel "$WORK/other.png" $((CX + 
 xdotool windowminimize "$WIN"; sleep 0.3; wmctrl -i -a "$WIN"; sleep 0.5
 screenshot "$WORK/restored.png"
 check "map survives minimize and restore" equals "$(pixel "$WORK/restored.png" $((CX + 240)) $((CY + 680)))" FF0000
+wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz
+sleep 0.5
+check "restored, the window's outer bounds are 512 x 491 at 313, 223" equals "$(outer_bounds "$WIN")" "313 223 512 491"
 wmctrl -i -c "$WIN"
 timeout 10 tail --pid=$APP -f /dev/null
 wait $APP; code=$?

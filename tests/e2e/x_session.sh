@@ -29,6 +29,15 @@ client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
 }
 
+# The window's bounds with the window manager's frame, as "LEFT TOP WIDTH HEIGHT".
+outer_bounds() {
+    local left right top bottom
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9].*' | tr -d ,)
+    xwininfo -id "$1" | awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+        END {print x - l, y - t, w + l + r, h + t + b}'
+}
+
 screenshot() {
     import -window root "$1"
 }
