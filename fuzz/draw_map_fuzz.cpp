@@ -1,16 +1,20 @@
 // Arbitrary regions and offsets, extreme coordinates included, through
-// DrawMap onto a recording canvas and onto a small image: no undefined
-// behaviour, and bounded time.
+// DrawMap onto a recording canvas and onto a small image, and each outline
+// through every vector path of the rasterizer: no undefined behaviour,
+// bounded time, and the same pixels on every path.
 #include "draw_map.h"
 #include "font_description.h"
 #include "image_canvas.h"
+#include "polygon_rasterizer.h"
 #include "recording_canvas.h"
 
 #include <QGuiApplication>
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,6 +30,34 @@ TRegionTable MakeRegions(FuzzedDataProvider& input)
             region.Points.push_back({input.ConsumeIntegral<std::int32_t>(), input.ConsumeIntegral<std::int32_t>()});
     }
     return regions;
+}
+
+// A width that ends inside a 64-pixel word.
+constexpr int PathSurfaceWidth = 70;
+constexpr int PathSurfaceHeight = 40;
+using TPathPixels = std::array<std::uint32_t, PathSurfaceWidth * PathSurfaceHeight>;
+
+void DrawOnEveryPath(const TRegionTable& regions)
+{
+    static TPathPixels baseline, other;
+    std::vector<std::vector<TPoint>> outlines;
+    for (const TRegion& region : regions) {
+        auto& outline = outlines.emplace_back();
+        for (const TMapPoint p : region.Points) outline.push_back({p.X, p.Y});
+    }
+    const auto draw = [&outlines](TVectorPath path, TPathPixels& pixels) {
+        pixels.fill(0);
+        TPolygonRasterizer rasterizer(path);
+        for (const auto& outline : outlines)
+            rasterizer.Draw({pixels.data(), PathSurfaceWidth, PathSurfaceHeight, PathSurfaceWidth}, outline,
+                            0xFFFFFFFF, 0xFF000000);
+    };
+    draw(TVectorPath::Baseline, baseline);
+    for (const TVectorPath path : {TVectorPath::Avx2, TVectorPath::Avx512}) {
+        if (!Supported(path)) continue;
+        draw(path, other);
+        if (other != baseline) std::abort();
+    }
 }
 
 } // namespace
@@ -54,5 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static TImageCanvas canvas(image, ToQFont({"MS Sans Serif", -11}), QGuiApplication::palette());
     DrawMap(canvas, regions, ox, oy);
     canvas.Release();
+
+    DrawOnEveryPath(regions);
     return 0;
 }

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 TEllipseRows::TEllipseRows(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
-    : x1_(std::min(x1, x2)), y1_(std::min(y1, y2)), x2_(std::max(x1, x2)), y2_(std::max(y1, y2))
+    : x1_(x1), y1_(y1), x2_(x2), y2_(y2)
 {
 }
 
 TPixelRun TEllipseRows::Row(std::int64_t y) const
 {
-    if (y < y1_ || y >= y2_) return {};
+    if (y < y1_ || y >= y2_ || x2_ <= x1_) return {};
     // Pixel centres sit at whole numbers: the box's outer pixels lie half a
     // pixel inside its edges.
     const double centreX = (static_cast<double>(x1_) + static_cast<double>(x2_ - 1)) / 2;

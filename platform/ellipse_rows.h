@@ -12,8 +12,10 @@ struct TPixelRun {
 // The ellipse inscribed in the box of columns x1 .. x2 - 1 and rows
 // y1 .. y2 - 1: which pixels of row y it covers (a pixel is covered when its
 // centre lies inside the ellipse), and which of those are its one-pixel
-// outline (those with a side on a pixel outside the figure). Works for any
-// box in 64-bit range, in time independent of its size.
+// outline (those with a side on a pixel outside the figure). A box whose
+// corners came out the wrong way round (x1 > x2 or y1 > y2, as when a
+// coordinate wrapped) covers no column or row. Works for any box in 64-bit
+// range, in time independent of its size.
 class TEllipseRows {
 public:
     TEllipseRows(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);

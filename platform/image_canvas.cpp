@@ -2,7 +2,6 @@
 
 #include "caption_text.h"
 #include "ellipse_rows.h"
-#include "polygon_clip.h"
 #include "qt_colors.h"
 
 #include <QFontMetrics>
@@ -10,42 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Room around the surface for clipped outlines to run out of sight.
-constexpr int ClipMargin = 2;
-
-// Writes straight into the image's rows where its format allows: a disc is
-// dozens of one-row runs, too short to pay for a painter call each.
-class TRunWriter {
-public:
-    TRunWriter(QImage& image, QPainter& painter) : image_(image), painter_(painter)
-    {
-        direct_ = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
-    }
-
-    void Fill(std::int64_t y, std::int64_t left, std::int64_t right, const QColor& color)
-    {
-        if (left > right) return;
-        if (!direct_) {
-            painter_.fillRect(QRect(static_cast<int>(left), static_cast<int>(y), static_cast<int>(right - left + 1), 1),
-                              color);
-            return;
-        }
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
-        std::fill(row + left, row + right + 1, color.rgba());
-    }
-
-private:
-    QImage& image_;
-    QPainter& painter_;
-    bool direct_ = false;
-};
-
-} // namespace
-
 TImageCanvas::TImageCanvas(QImage& image, const QFont& font, const QPalette& palette) : image_(image), palette_(palette)
 {
+    if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32_Premultiplied)
+        image_.convertTo(QImage::Format_ARGB32_Premultiplied);
     SetFont(font);
 }
 
@@ -81,40 +48,19 @@ QColor TImageCanvas::Resolve(TColor color) const
     return ResolveColor(color, palette_);
 }
 
-void TImageCanvas::BeginFigure(QPainter& painter) const
+TPixelSurface TImageCanvas::Pixels()
 {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Resolve(clBlack), 0, Qt::SolidLine));
-    if (Brush.Style() == bsSolid)
-        painter.setBrush(Resolve(Brush.Color()));
-    else
-        painter.setBrush(Qt::NoBrush);
+    Painter(); // the rows are written while the message's painter holds the image
+    return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
+            image_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
 }
 
 void TImageCanvas::Polygon(std::span<const TPoint> points)
 {
     if (points.empty()) return;
-    const QRect bounds = image_.rect().adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
-    points_.resize(points.size());
-    std::int32_t left = points[0].X, right = points[0].X, top = points[0].Y, bottom = points[0].Y;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const TPoint p = points[i];
-        points_[i] = QPoint(p.X, p.Y);
-        left = std::min(left, p.X);
-        right = std::max(right, p.X);
-        top = std::min(top, p.Y);
-        bottom = std::max(bottom, p.Y);
-    }
-    const bool inBounds =
-        left >= bounds.left() && right <= bounds.right() && top >= bounds.top() && bottom <= bounds.bottom();
-    QPainter& painter = Painter();
-    BeginFigure(painter);
-    if (inBounds) {
-        painter.drawPolygon(points_.data(), static_cast<int>(points_.size()), Qt::OddEvenFill);
-        return;
-    }
-    ClipPolygon(points, bounds, clipped_);
-    if (!clipped_.empty()) painter.drawPolygon(clipped_.data(), static_cast<int>(clipped_.size()), Qt::OddEvenFill);
+    std::optional<std::uint32_t> fill;
+    if (Brush.Style() == bsSolid) fill = Resolve(Brush.Color()).rgba();
+    rasterizer_.Draw(Pixels(), points, fill, Resolve(clBlack).rgba());
 }
 
 void TImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
@@ -123,10 +69,13 @@ void TImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
     const std::int64_t top = std::max<std::int64_t>(ellipse.Top(), 0);
     const std::int64_t bottom = std::min<std::int64_t>(ellipse.Bottom(), image_.height());
     if (top >= bottom) return;
-    const std::int64_t lastColumn = image_.width() - 1;
-    const QColor fill = Resolve(Brush.Color());
-    const QColor outline = Resolve(clBlack);
-    TRunWriter runs(image_, Painter());
+    const TPixelSurface surface = Pixels();
+    const std::int64_t lastColumn = surface.Width - 1;
+    const std::uint32_t fill = Resolve(Brush.Color()).rgba();
+    const std::uint32_t outline = Resolve(clBlack).rgba();
+    const auto run = [&](std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t color) {
+        if (left <= right) std::fill(surface.Row(y) + left, surface.Row(y) + right + 1, color);
+    };
     for (std::int64_t y = top; y < bottom; ++y) {
         const TPixelRun row = ellipse.Row(y);
         if (row.Empty()) continue;
@@ -134,13 +83,13 @@ void TImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
         const std::int64_t left = std::max<std::int64_t>(row.Left, 0);
         const std::int64_t right = std::min(row.Right, lastColumn);
         if (inner.Empty()) {
-            runs.Fill(y, left, right, outline);
+            run(y, left, right, outline);
             continue;
         }
         if (Brush.Style() == bsSolid)
-            runs.Fill(y, std::max<std::int64_t>(inner.Left, 0), std::min(inner.Right, lastColumn), fill);
-        runs.Fill(y, left, std::min(inner.Left - 1, right), outline);
-        runs.Fill(y, std::max(inner.Right + 1, left), right, outline);
+            run(y, std::max<std::int64_t>(inner.Left, 0), std::min(inner.Right, lastColumn), fill);
+        run(y, left, std::min(inner.Left - 1, right), outline);
+        run(y, std::max(inner.Right + 1, left), right, outline);
     }
 }
 

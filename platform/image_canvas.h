@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "polygon_rasterizer.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -13,8 +14,10 @@
 class QPainter;
 
 // The canvas drawn onto a QImage: the form's retained surface, or any image
-// in tests and benchmarks. Antialiasing is off, so every figure has the
-// exact pixels of its outline and fill.
+// in tests and benchmarks. Figures are written straight into its 32-bit
+// rows (an image of another format is converted to one), text is drawn by
+// Qt; antialiasing is off, so every figure has the exact pixels of its
+// outline and fill.
 class TImageCanvas final : public TCanvas {
 public:
     TImageCanvas(QImage& image, const QFont& font, const QPalette& palette);
@@ -40,13 +43,12 @@ public:
 private:
     QPainter& Painter();
     QGlyphRun LayOut(const QString& text, qreal& width);
-    void BeginFigure(QPainter& painter) const;
+    TPixelSurface Pixels();
 
     QImage& image_;
     QFont font_;
     QRawFont rawFont_; // the font's face at its size, for laying out glyphs
     QPalette palette_;
-    std::vector<QPoint> points_;
-    std::vector<QPointF> clipped_;
+    TPolygonRasterizer rasterizer_;
     std::unique_ptr<QPainter> painter_;
 };

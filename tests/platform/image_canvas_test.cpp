@@ -206,10 +206,22 @@ TEST_F(ImageCanvas, ExtremeCoordinatesDrawTheirVisiblePartQuickly)
     canvas.Brush.SetColor(clRed);
     canvas.Ellipse(Min, Min, Max, Max); // covers the whole surface
     EXPECT_EQ(At(200, 150), Red);
-    canvas.Ellipse(Max - 7, Max - 7, Min + 5, Min + 5);
     canvas.TextOut(Max, Min, "far away");
     canvas.TextOut(Min, Max, "far away");
     EXPECT_LT(timer.elapsed(), 2000);
+}
+
+TEST_F(ImageCanvas, EllipseBoxWhoseCornersWrappedRoundDrawsNothing)
+{
+    constexpr auto Max = std::numeric_limits<std::int32_t>::max();
+    constexpr auto Min = std::numeric_limits<std::int32_t>::min();
+    canvas.Brush.SetColor(clRed);
+    // A marker at the end of the range: x + r + 1 wrapped round to the other end.
+    canvas.Ellipse(Max - 7, 100, Min + 5, 113);
+    canvas.Ellipse(100, Max - 7, 113, Min + 5);
+    canvas.Ellipse(Max - 7, Max - 7, Min + 5, Min + 5);
+    canvas.Ellipse(120, 100, 110, 113);
+    EXPECT_TRUE(Touched().isEmpty());
 }
 
 } // namespace
