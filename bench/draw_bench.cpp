@@ -1,9 +1,10 @@
 // The map renderer against the floor of the same work: filling the surface
-// once (what every pan step does first), and bare QPainter::drawPolygon
-// calls over the same point arrays.
+// once (what every pan step does first), bare QPainter::drawPolygon calls
+// over the same point arrays, and writing the pixels the polygons cover.
 #include "draw_map.h"
 #include "font_description.h"
 #include "image_canvas.h"
+#include "polygon_rasterizer.h"
 #include "region_loader.h"
 #include "retained_surface.h"
 #include "temp_dir.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -57,6 +59,42 @@ const TRegionTable& LargeMap()
         return table;
     }();
     return regions;
+}
+
+// The same outlines with noise: 100 000 distinct vertices each, every one a
+// few pixels in or out from its neighbours, as digitised borders are.
+const TRegionTable& NoisyMap()
+{
+    static const TRegionTable regions = [] {
+        TRegionTable table = LargeMap();
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> noise(-4, 4);
+        for (TRegion& r : table) {
+            for (std::size_t j = 0; j < r.Points.size(); ++j) {
+                TMapPoint& p = r.Points[j];
+                p = {p.X + noise(random), p.Y + noise(random)};
+                if (j > 0 && p == r.Points[j - 1]) ++p.X;
+            }
+        }
+        return table;
+    }();
+    return regions;
+}
+
+std::vector<std::vector<TPoint>> ShiftedOutlines(const TRegionTable& regions)
+{
+    std::vector<std::vector<TPoint>> outlines;
+    for (const TRegion& r : regions) {
+        auto& points = outlines.emplace_back();
+        for (const TMapPoint& p : r.Points) points.push_back({p.X - 250, p.Y - 250});
+    }
+    return outlines;
+}
+
+TPixelSurface Pixels(QImage& image)
+{
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+            image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
 }
 
 void BM_SurfaceFillFloor(benchmark::State& state)
@@ -108,14 +146,14 @@ void BM_DrawMap100k(benchmark::State& state)
 }
 BENCHMARK(BM_DrawMap100k)->Unit(benchmark::kMillisecond);
 
-void BM_BareDrawPolygon100kFloor(benchmark::State& state)
+void BareDrawPolygons(benchmark::State& state, const TRegionTable& regions)
 {
     QImage image(SurfaceSize, QImage::Format_RGB32);
     image.fill(Qt::gray);
     std::vector<std::vector<QPoint>> polygons;
-    for (const TRegion& r : LargeMap()) {
+    for (const auto& outline : ShiftedOutlines(regions)) {
         auto& points = polygons.emplace_back();
-        for (const TMapPoint& p : r.Points) points.emplace_back(p.X - 250, p.Y - 250);
+        for (const TPoint p : outline) points.emplace_back(p.X, p.Y);
     }
     for (auto _ : state) {
         QPainter painter(&image);
@@ -127,7 +165,85 @@ void BM_BareDrawPolygon100kFloor(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+
+void BM_BareDrawPolygon100kFloor(benchmark::State& state)
+{
+    BareDrawPolygons(state, LargeMap());
+}
 BENCHMARK(BM_BareDrawPolygon100kFloor)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMap100kNoisy(benchmark::State& state)
+{
+    DrawRepeatedly(state, NoisyMap());
+}
+BENCHMARK(BM_DrawMap100kNoisy)->Unit(benchmark::kMillisecond);
+
+void BM_BareDrawPolygon100kNoisyFloor(benchmark::State& state)
+{
+    BareDrawPolygons(state, NoisyMap());
+}
+BENCHMARK(BM_BareDrawPolygon100kNoisyFloor)->Unit(benchmark::kMillisecond);
+
+void BM_BareDrawPolygonSampleFloor(benchmark::State& state)
+{
+    BareDrawPolygons(state, SampleMap());
+}
+BENCHMARK(BM_BareDrawPolygonSampleFloor)->Unit(benchmark::kMicrosecond);
+
+// The rasterizer alone on the given map, on one vector path.
+void RasterizeRepeatedly(benchmark::State& state, const TRegionTable& regions)
+{
+    const auto path = static_cast<TVectorPath>(state.range(0));
+    if (!Supported(path)) {
+        state.SkipWithError("vector path not supported here");
+        return;
+    }
+    QImage image(SurfaceSize, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    const auto outlines = ShiftedOutlines(regions);
+    TPolygonRasterizer rasterizer(path);
+    for (auto _ : state) {
+        for (const auto& outline : outlines) rasterizer.Draw(Pixels(image), outline, 0xFFFFFFFF, 0xFF000000);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_RasterizeSample(benchmark::State& state)
+{
+    RasterizeRepeatedly(state, SampleMap());
+}
+BENCHMARK(BM_RasterizeSample)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_Rasterize100k(benchmark::State& state)
+{
+    RasterizeRepeatedly(state, LargeMap());
+}
+BENCHMARK(BM_Rasterize100k)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_Rasterize100kNoisy(benchmark::State& state)
+{
+    RasterizeRepeatedly(state, NoisyMap());
+}
+BENCHMARK(BM_Rasterize100kNoisy)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Writing as many pixels as the sample polygons cover, in one run.
+void BM_SampleCoveredMemsetFloor(benchmark::State& state)
+{
+    QImage image(SurfaceSize, QImage::Format_RGB32);
+    image.fill(0);
+    TPolygonRasterizer rasterizer;
+    for (const auto& outline : ShiftedOutlines(SampleMap())) rasterizer.Draw(Pixels(image), outline, 1, 1);
+    std::size_t covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) covered += image.pixel(x, y) != 0xFF000000;
+    std::vector<std::uint32_t> pixels(covered);
+    state.counters["pixels"] = static_cast<double>(covered);
+    for (auto _ : state) {
+        std::fill(pixels.begin(), pixels.end(), 0xFFFFFFFF);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_SampleCoveredMemsetFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

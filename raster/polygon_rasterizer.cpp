@@ -1,16 +1,17 @@
 #include "polygon_rasterizer.h"
 
 #include "edge_walk.h"
+#include "wide_int.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr std::int64_t WordPixels = 64;
 
 // Calls edge(a, b) for each edge, the closing one included, passing over
-// repeated vertices, which make no edge: a polygon whose points are all one
-// has none, and draws nothing.
+// repeated vertices, which make no edge.
 template <class TEdge>
 void ForEachEdge(std::span<const TPoint> points, TEdge edge)
 {
@@ -23,43 +24,20 @@ void ForEachEdge(std::span<const TPoint> points, TEdge edge)
     if (points[from] != points[0]) edge(points[from], points[0]);
 }
 
-void DrawLine(const TPixelSurface& surface, TPoint a, TPoint b, std::uint32_t color)
-{
-    TLinePixels line;
-    if (!line.Start(a, b, surface.Width, surface.Height)) return;
-    for (; !line.Done(); line.Advance()) surface.Row(line.Y())[line.X()] = color;
-}
-
 // Whether v is the right (bottom) end of the edge between `other` and v,
-// the end that edge leaves out.
+// the end that edge's share of the outline leaves out.
 bool IsFarEnd(TPoint other, TPoint v)
 {
     const std::int64_t dx = std::int64_t{v.X} - other.X, dy = std::int64_t{v.Y} - other.Y;
     return (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy) ? dx > 0 : dy > 0;
 }
 
-void Plot(const TPixelSurface& surface, TPoint p, std::uint32_t color)
+// floor(dx / dy) for dy > 0, without dividing when the edge is steep.
+std::int64_t ColumnsPerRow(std::int64_t dx, std::int64_t dy)
 {
-    if (p.X >= 0 && p.X < surface.Width && p.Y >= 0 && p.Y < surface.Height) surface.Row(p.Y)[p.X] = color;
-}
-
-// Every edge's share, and the vertices that are the far end of both their
-// edges, so that no corner of the outline is missing.
-void DrawOutline(const TPixelSurface& surface, std::span<const TPoint> points, std::uint32_t color)
-{
-    bool first = true;
-    TPoint firstEnd{}, previousStart{};
-    ForEachEdge(points, [&](TPoint a, TPoint b) {
-        DrawLine(surface, a, b, color);
-        if (first)
-            firstEnd = b;
-        else if (IsFarEnd(previousStart, a) && IsFarEnd(b, a))
-            Plot(surface, a, color);
-        first = false;
-        previousStart = a;
-    });
-    // The first vertex joins the closing edge to the first.
-    if (!first && IsFarEnd(previousStart, points[0]) && IsFarEnd(firstEnd, points[0])) Plot(surface, points[0], color);
+    if (dx >= 0 && dx < dy) return 0;
+    if (dx < 0 && -dx <= dy) return -1;
+    return FloorDiv(dx, dy);
 }
 
 } // namespace
@@ -68,51 +46,132 @@ void TPolygonRasterizer::Draw(const TPixelSurface& surface, std::span<const TPoi
                               std::optional<std::uint32_t> fill, std::uint32_t outline)
 {
     if (points.empty() || surface.Width <= 0 || surface.Height <= 0) return;
-    TTouched touched{};
-    if (fill && MarkCrossings(surface, points, touched)) Fill(surface, touched, *fill);
-    DrawOutline(surface, points, outline);
+    Prepare(surface);
+    TPoint low = points[0], high = points[0];
+    MarkEdges(points, fill.has_value(), low, high);
+    // Every crossing and outline pixel lies within the polygon's bounds.
+    top_ = std::max<std::int64_t>(low.Y, 0);
+    bottom_ = std::min<std::int64_t>(high.Y, height_ - 1) + 1;
+    firstWord_ = std::max<std::int64_t>(low.X, 0) / WordPixels;
+    endWord_ = std::min<std::int64_t>(high.X, width_ - 1) / WordPixels + 1;
+    if (top_ < bottom_ && firstWord_ < endWord_) WriteRows(surface, fill.value_or(0), outline);
 }
 
-bool TPolygonRasterizer::MarkCrossings(const TPixelSurface& surface, std::span<const TPoint> points,
-                                       TTouched& touched)
+// One pass over the vertices: the edges' marks, and the polygon's bounds.
+void TPolygonRasterizer::MarkEdges(std::span<const TPoint> points, bool filled, TPoint& low, TPoint& high)
 {
-    const auto width = static_cast<std::int64_t>(surface.Width);
-    rowWords_ = static_cast<std::size_t>((width + WordPixels - 1) / WordPixels);
-    const std::size_t planeWords = rowWords_ * static_cast<std::size_t>(surface.Height);
-    if (crossings_.size() != planeWords) crossings_.assign(planeWords, 0);
-
-    touched = {surface.Height, -1, static_cast<std::int64_t>(rowWords_), 0};
-    std::uint64_t* plane = crossings_.data();
-    const auto rowWords = static_cast<std::int64_t>(rowWords_);
+    bool first = true;
+    TPoint firstEnd{}, previousStart{};
     ForEachEdge(points, [&](TPoint a, TPoint b) {
-        if (std::min(a.X, b.X) >= width) return; // flips only pixels right of the surface
-        TEdgeRows rows;
-        if (!rows.Start(a, b, surface.Height)) return;
-        touched.Top = std::min(touched.Top, rows.Row());
-        touched.Bottom = std::max(touched.Bottom, rows.EndRow() - 1);
-        std::int64_t firstColumn = width, lastColumn = -1;
-        for (; rows.Row() < rows.EndRow(); rows.Advance()) {
-            const std::int64_t column = std::max<std::int64_t>(rows.Column(), 0);
-            if (column >= width) continue; // flips nothing on the surface
-            firstColumn = std::min(firstColumn, column);
-            lastColumn = std::max(lastColumn, column);
-            plane[rows.Row() * rowWords + column / WordPixels] ^= std::uint64_t{1} << (column % WordPixels);
+        low = {std::min(low.X, b.X), std::min(low.Y, b.Y)};
+        high = {std::max(high.X, b.X), std::max(high.Y, b.Y)};
+        if (OnSurface(a) && OnSurface(b)) {
+            if (filled) MarkCrossings(a, b);
+            MarkOutline(a, b);
+        } else {
+            if (filled) MarkFarCrossings(a, b);
+            MarkFarOutline(a, b);
         }
-        if (firstColumn <= lastColumn) {
-            touched.FirstWord = std::min(touched.FirstWord, firstColumn / WordPixels);
-            touched.EndWord = std::max(touched.EndWord, lastColumn / WordPixels + 1);
-        }
+        // A vertex that is the far end of both its edges is in neither share.
+        if (first)
+            firstEnd = b;
+        else if (IsFarEnd(previousStart, a) && IsFarEnd(b, a) && OnSurface(a))
+            MarkOutlinePixel(a.X, a.Y);
+        first = false;
+        previousStart = a;
     });
-    return touched.Top <= touched.Bottom && touched.FirstWord < touched.EndWord;
+    // The first vertex joins the closing edge to the first.
+    if (!first && IsFarEnd(previousStart, points[0]) && IsFarEnd(firstEnd, points[0]) && OnSurface(points[0]))
+        MarkOutlinePixel(points[0].X, points[0].Y);
 }
 
-void TPolygonRasterizer::Fill(const TPixelSurface& surface, const TTouched& touched, std::uint32_t color)
+void TPolygonRasterizer::Prepare(const TPixelSurface& surface)
 {
-    const auto rowWords = static_cast<std::int64_t>(rowWords_);
-    const std::int64_t firstWord = touched.FirstWord;
-    const auto words = static_cast<std::size_t>(touched.EndWord - firstWord);
-    const auto pixels = static_cast<std::size_t>(surface.Width - firstWord * WordPixels);
-    for (std::int64_t y = touched.Top; y <= touched.Bottom; ++y)
-        rowFill_(crossings_.data() + y * rowWords + firstWord, words, surface.Row(y) + firstWord * WordPixels,
-                 pixels, color);
+    width_ = surface.Width;
+    height_ = surface.Height;
+    rowWords_ = (width_ + WordPixels - 1) / WordPixels;
+    const auto planeWords = static_cast<std::size_t>(rowWords_ * height_);
+    if (crossings_.size() != planeWords) {
+        crossings_.assign(planeWords, 0);
+        outline_.assign(planeWords, 0);
+    }
+}
+
+// An edge on the surface takes the short way; it gives exactly what
+// TEdgeRows gives, without clipping and with at most one division. Its loop walks the
+// plane's bit position and has no branch but its end: the edges of a
+// detailed outline are a few pixels long each, too short to predict.
+void TPolygonRasterizer::MarkCrossings(TPoint a, TPoint b)
+{
+    if (a.Y == b.Y) return;
+    if (a.Y > b.Y) std::swap(a, b);
+    const std::int64_t dx = std::int64_t{b.X} - a.X, dy = std::int64_t{b.Y} - a.Y, denominator = 2 * dy;
+    // Row y0 + j crosses at floor(N / 2dy), N = (2 x0 + 1) dy + dx (2j + 1).
+    const std::int64_t perRow = ColumnsPerRow(dx, dy), stepRemainder = 2 * (dx - perRow * dy);
+    const std::int64_t firstOffset = (perRow + 1) >> 1;
+    std::int64_t remainder = dy + dx - firstOffset * denominator;
+    std::uint64_t position = BitPosition(a.X + firstOffset, a.Y);
+    const std::uint64_t step = static_cast<std::uint64_t>(rowWords_ * WordPixels + perRow);
+    std::uint64_t* plane = crossings_.data();
+    for (std::int64_t j = 0; j < dy; ++j) {
+        plane[position >> 6] ^= std::uint64_t{1} << (position & 63);
+        remainder += stepRemainder;
+        const bool carry = remainder >= denominator;
+        remainder -= carry ? denominator : 0;
+        position += step + (carry ? 1 : 0);
+    }
+}
+
+void TPolygonRasterizer::MarkFarCrossings(TPoint a, TPoint b)
+{
+    if (std::min(a.X, b.X) >= width_) return; // flips only pixels right of the surface
+    TEdgeRows rows;
+    if (!rows.Start(a, b, static_cast<int>(height_))) return;
+    for (; rows.Row() < rows.EndRow(); rows.Advance()) {
+        const std::int64_t column = std::max<std::int64_t>(rows.Column(), 0);
+        if (column < width_) FlipCrossing(column, rows.Row()); // one further right flips nothing here
+    }
+}
+
+// As MarkCrossings: the short way gives exactly what TLinePixels gives.
+// The edge is not a single point.
+void TPolygonRasterizer::MarkOutline(TPoint a, TPoint b)
+{
+    const std::int64_t dx = std::int64_t{b.X} - a.X, dy = std::int64_t{b.Y} - a.Y;
+    const bool alongX = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    if (alongX ? dx < 0 : dy < 0) std::swap(a, b);
+    const std::int64_t n = alongX ? std::int64_t{b.X} - a.X : std::int64_t{b.Y} - a.Y;
+    const std::int64_t across = alongX ? std::int64_t{b.Y} - a.Y : std::int64_t{b.X} - a.X;
+    const std::int64_t twiceAcross = 2 * (across < 0 ? -across : across), denominator = 2 * n;
+    std::int64_t remainder = across > 0 ? across - 1 : (across < 0 ? 2 * n - 2 : 0);
+    const auto rowBits = static_cast<std::uint64_t>(rowWords_ * WordPixels);
+    const std::uint64_t majorStep = alongX ? 1 : rowBits;
+    const std::uint64_t minorStep = (alongX ? rowBits : 1) * (across < 0 ? ~std::uint64_t{0} : 1); // wraps as -1
+    std::uint64_t position = BitPosition(a.X, a.Y);
+    std::uint64_t* plane = outline_.data();
+    for (std::int64_t t = 0; t < n; ++t) {
+        plane[position >> 6] |= std::uint64_t{1} << (position & 63);
+        remainder += twiceAcross;
+        const bool carry = remainder >= denominator;
+        remainder -= carry ? denominator : 0;
+        position += majorStep + (carry ? minorStep : 0);
+    }
+}
+
+void TPolygonRasterizer::MarkFarOutline(TPoint a, TPoint b)
+{
+    TLinePixels line;
+    if (!line.Start(a, b, static_cast<int>(width_), static_cast<int>(height_))) return;
+    for (; !line.Done(); line.Advance()) MarkOutlinePixel(line.X(), line.Y());
+}
+
+void TPolygonRasterizer::WriteRows(const TPixelSurface& surface, std::uint32_t fill, std::uint32_t outline)
+{
+    const auto words = static_cast<std::size_t>(endWord_ - firstWord_);
+    const auto pixels = static_cast<std::size_t>(width_ - firstWord_ * WordPixels);
+    for (std::int64_t y = top_; y < bottom_; ++y) {
+        const auto offset = static_cast<std::size_t>(y * rowWords_ + firstWord_);
+        rowFill_({crossings_.data() + offset, outline_.data() + offset, words}, surface.Row(y) + firstWord_ * WordPixels,
+                 pixels, fill, outline);
+    }
 }

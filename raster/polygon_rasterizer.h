@@ -15,7 +15,12 @@
 //   even-odd rule, so a square from (0, 0) to (10, 10) fills 0 .. 9;
 // - the outline runs through the pixels whose top-left corners are the
 //   vertices (see TLinePixels), so that square's outline covers 0 .. 10.
-// The work is bounded by the vertices and the pixels on the surface.
+// A polygon whose points are all one draws nothing. The work is bounded by
+// the vertices and the pixels on the surface.
+//
+// One pass over the edges marks two bit planes of the surface's size, the
+// row crossings and the outline; a second pass over the polygon's box
+// turns them into pixels, a 64-pixel word at a time.
 class TPolygonRasterizer {
 public:
     explicit TPolygonRasterizer(TVectorPath path = BestVectorPath()) : rowFill_(RowFillFor(path)) {}
@@ -25,15 +30,32 @@ public:
               std::uint32_t outline);
 
 private:
-    struct TTouched {
-        std::int64_t Top, Bottom;       // rows with crossings, inclusive
-        std::int64_t FirstWord, EndWord; // crossing words, end exclusive
-    };
-
-    bool MarkCrossings(const TPixelSurface& surface, std::span<const TPoint> points, TTouched& touched);
-    void Fill(const TPixelSurface& surface, const TTouched& touched, std::uint32_t color);
+    void Prepare(const TPixelSurface& surface);
+    bool OnSurface(TPoint p) const { return p.X >= 0 && p.X < width_ && p.Y >= 0 && p.Y < height_; }
+    void MarkEdges(std::span<const TPoint> points, bool filled, TPoint& low, TPoint& high);
+    void MarkCrossings(TPoint a, TPoint b);
+    void MarkFarCrossings(TPoint a, TPoint b);
+    void MarkOutline(TPoint a, TPoint b);
+    void MarkFarOutline(TPoint a, TPoint b);
+    // Pixel (x, y)'s bit in a plane, counted from the plane's first bit.
+    std::uint64_t BitPosition(std::int64_t x, std::int64_t y) const
+    {
+        return static_cast<std::uint64_t>(y * rowWords_ * 64 + x);
+    }
+    void MarkOutlinePixel(std::int64_t x, std::int64_t y)
+    {
+        outline_[static_cast<std::size_t>(y * rowWords_ + (x >> 6))] |= std::uint64_t{1} << (x & 63);
+    }
+    void FlipCrossing(std::int64_t x, std::int64_t y)
+    {
+        crossings_[static_cast<std::size_t>(y * rowWords_ + (x >> 6))] ^= std::uint64_t{1} << (x & 63);
+    }
+    void WriteRows(const TPixelSurface& surface, std::uint32_t fill, std::uint32_t outline);
 
     TRowFill rowFill_;
-    std::vector<std::uint64_t> crossings_; // one bit per pixel, kept all zero between polygons
-    std::size_t rowWords_ = 0;
+    // One bit per pixel, rows of whole words; all zero between polygons.
+    std::vector<std::uint64_t> crossings_, outline_;
+    std::int64_t width_ = 0, height_ = 0, rowWords_ = 0;
+    // The rows and words the polygon being drawn may mark; end exclusive.
+    std::int64_t top_ = 0, bottom_ = 0, firstWord_ = 0, endWord_ = 0;
 };

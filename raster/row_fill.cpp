@@ -24,29 +24,34 @@ std::uint64_t LowBits(std::size_t count)
     return count >= WordPixels ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
 }
 
-// The inside mask of each word in turn, with the parity carried from word
-// to word; past the crossing words the parity holds to the row's end.
-class TInsideWords {
+// Each word's inside and outline masks in turn, with the parity carried
+// from word to word; past the plane words the parity holds to the row's end.
+class TRowWords {
 public:
-    TInsideWords(std::uint64_t* crossings, std::size_t words, std::size_t pixels)
-        : crossings_(crossings), words_(words), pixels_(pixels), rowWords_((pixels + WordPixels - 1) / WordPixels)
+    TRowWords(TPlaneRow planes, std::size_t pixels)
+        : planes_(planes), pixels_(pixels), rowWords_((pixels + WordPixels - 1) / WordPixels)
     {
     }
 
-    // The next word with pixels inside: its first pixel and its mask.
-    bool Next(std::size_t& first, std::uint64_t& inside)
+    // The next word with anything to write: its first pixel and its masks.
+    bool Next(std::size_t& first, std::uint64_t& inside, std::uint64_t& outline)
     {
         for (; word_ < rowWords_; ++word_) {
             inside = parity_;
-            if (word_ < words_) {
-                inside ^= PrefixXor(crossings_[word_]);
-                crossings_[word_] = 0;
+            outline = 0;
+            if (word_ < planes_.Words) {
+                inside ^= PrefixXor(planes_.Crossings[word_]);
+                outline = planes_.Outline[word_];
+                planes_.Crossings[word_] = 0;
+                planes_.Outline[word_] = 0;
             } else if (parity_ == 0) {
                 return false;
             }
             parity_ = std::uint64_t{0} - (inside >> 63);
-            inside &= LowBits(pixels_ - word_ * WordPixels);
-            if (inside != 0) {
+            const std::uint64_t valid = LowBits(pixels_ - word_ * WordPixels);
+            inside &= valid & ~outline;
+            outline &= valid;
+            if ((inside | outline) != 0) {
                 first = word_++ * WordPixels;
                 return true;
             }
@@ -55,70 +60,102 @@ public:
     }
 
 private:
-    std::uint64_t* crossings_;
-    std::size_t words_, pixels_, rowWords_;
+    TPlaneRow planes_;
+    std::size_t pixels_, rowWords_;
     std::size_t word_ = 0;
     std::uint64_t parity_ = 0;
 };
 
-void FillRowBaseline(std::uint64_t* crossings, std::size_t words, std::uint32_t* row, std::size_t pixels,
-                     std::uint32_t color)
+void WriteRuns(std::uint32_t* out, std::uint64_t mask, std::uint32_t color)
 {
-    TInsideWords insideWords(crossings, words, pixels);
+    if (mask == ~std::uint64_t{0}) {
+        std::fill(out, out + WordPixels, color);
+        return;
+    }
+    while (mask != 0) {
+        const int start = __builtin_ctzll(mask);
+        const std::uint64_t rest = ~(mask >> start);
+        const int length = rest == 0 ? static_cast<int>(WordPixels) - start : __builtin_ctzll(rest);
+        std::fill(out + start, out + start + length, color);
+        mask &= ~(LowBits(static_cast<std::size_t>(length)) << start);
+    }
+}
+
+void FillRowBaseline(TPlaneRow planes, std::uint32_t* row, std::size_t pixels, std::uint32_t fill,
+                     std::uint32_t outline)
+{
+    TRowWords words(planes, pixels);
     std::size_t first = 0;
-    std::uint64_t inside = 0;
-    while (insideWords.Next(first, inside)) {
-        std::uint32_t* out = row + first;
+    std::uint64_t inside = 0, edge = 0;
+    while (words.Next(first, inside, edge)) {
+        WriteRuns(row + first, inside, fill);
+        WriteRuns(row + first, edge, outline);
+    }
+}
+
+__attribute__((target("avx2"))) void MaskStoreAvx2(std::uint32_t* out, std::uint64_t mask, __m256i color)
+{
+    const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    for (int group = 0; group < 8; ++group, mask >>= 8) {
+        const auto bits = static_cast<int>(mask & 0xFF);
+        std::uint32_t* target = out + 8 * group;
+        if (bits == 0xFF) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), color);
+        } else if (bits != 0) {
+            const __m256i selected = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(bits), lanes), lanes);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(target), selected, color);
+        }
+    }
+}
+
+__attribute__((target("avx2"))) void FillRowAvx2(TPlaneRow planes, std::uint32_t* row, std::size_t pixels,
+                                                 std::uint32_t fill, std::uint32_t outline)
+{
+    const __m256i fillColor = _mm256_set1_epi32(static_cast<int>(fill));
+    const __m256i outlineColor = _mm256_set1_epi32(static_cast<int>(outline));
+    TRowWords words(planes, pixels);
+    std::size_t first = 0;
+    std::uint64_t inside = 0, edge = 0;
+    while (words.Next(first, inside, edge)) {
+        if (inside != 0) MaskStoreAvx2(row + first, inside, fillColor);
+        if (edge != 0) MaskStoreAvx2(row + first, edge, outlineColor);
+    }
+}
+
+// Every word of the box gets its masked stores, empty masks included: a
+// store with no lanes is cheaper than a branch that the edges of a polygon
+// keep mispredicting.
+__attribute__((target("avx512f"))) void FillRowAvx512(TPlaneRow planes, std::uint32_t* row, std::size_t pixels,
+                                                      std::uint32_t fill, std::uint32_t outline)
+{
+    const __m512i fillColor = _mm512_set1_epi32(static_cast<int>(fill));
+    const __m512i outlineColor = _mm512_set1_epi32(static_cast<int>(outline));
+    const std::size_t rowWords = (pixels + WordPixels - 1) / WordPixels;
+    std::uint64_t parity = 0;
+    for (std::size_t w = 0; w < rowWords; ++w) {
+        std::uint64_t inside = parity, edge = 0;
+        if (w < planes.Words) {
+            inside ^= PrefixXor(planes.Crossings[w]);
+            edge = planes.Outline[w];
+            planes.Crossings[w] = 0;
+            planes.Outline[w] = 0;
+        } else if (parity == 0) {
+            return;
+        }
+        parity = std::uint64_t{0} - (inside >> 63);
+        const std::uint64_t valid = LowBits(pixels - w * WordPixels);
+        inside &= valid & ~edge;
+        edge &= valid;
+        std::uint32_t* out = row + w * WordPixels;
         if (inside == ~std::uint64_t{0}) {
-            std::fill(out, out + WordPixels, color);
+            for (int group = 0; group < 4; ++group) _mm512_storeu_si512(out + 16 * group, fillColor);
             continue;
         }
-        while (inside != 0) {
-            const int start = __builtin_ctzll(inside);
-            const std::uint64_t run = ~(inside >> start);
-            const int length = run == 0 ? static_cast<int>(WordPixels) - start : __builtin_ctzll(run);
-            std::fill(out + start, out + start + length, color);
-            inside &= ~(LowBits(static_cast<std::size_t>(length)) << start);
-        }
-    }
-}
-
-__attribute__((target("avx2"))) void FillRowAvx2(std::uint64_t* crossings, std::size_t words, std::uint32_t* row,
-                                                 std::size_t pixels, std::uint32_t color)
-{
-    const __m256i fill = _mm256_set1_epi32(static_cast<int>(color));
-    const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
-    TInsideWords insideWords(crossings, words, pixels);
-    std::size_t first = 0;
-    std::uint64_t inside = 0;
-    while (insideWords.Next(first, inside)) {
-        std::uint32_t* out = row + first;
-        for (int group = 0; group < 8; ++group, inside >>= 8) {
-            const auto bits = static_cast<int>(inside & 0xFF);
-            std::uint32_t* target = out + 8 * group;
-            if (bits == 0xFF) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), fill);
-            } else if (bits != 0) {
-                const __m256i selected = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(bits), lanes), lanes);
-                _mm256_maskstore_epi32(reinterpret_cast<int*>(target), selected, fill);
-            }
-        }
-    }
-}
-
-__attribute__((target("avx512f"))) void FillRowAvx512(std::uint64_t* crossings, std::size_t words,
-                                                      std::uint32_t* row, std::size_t pixels, std::uint32_t color)
-{
-    const __m512i fill = _mm512_set1_epi32(static_cast<int>(color));
-    TInsideWords insideWords(crossings, words, pixels);
-    std::size_t first = 0;
-    std::uint64_t inside = 0;
-    while (insideWords.Next(first, inside)) {
-        std::uint32_t* out = row + first;
-        for (int group = 0; group < 4; ++group, inside >>= 16) {
-            const auto mask = static_cast<__mmask16>(inside & 0xFFFF);
-            if (mask != 0) _mm512_mask_storeu_epi32(out + 16 * group, mask, fill);
-        }
+        for (int group = 0; group < 4; ++group)
+            _mm512_mask_storeu_epi32(out + 16 * group, static_cast<__mmask16>(inside >> (16 * group)), fillColor);
+        if (edge != 0)
+            for (int group = 0; group < 4; ++group)
+                _mm512_mask_storeu_epi32(out + 16 * group, static_cast<__mmask16>(edge >> (16 * group)), outlineColor);
     }
 }
 

@@ -2,15 +2,22 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
-// Turns one row of crossing bits into the inside of an even-odd fill and
-// writes the fill colour there: bit i of word w stands for pixel 64 w + i,
-// and a set bit flips the parity from that pixel on. The row's crossing
-// words are left zero. At most `pixels` pixels are written; where the
-// parity is still odd after the last word, the fill runs on to the end.
-using TRowFill = void (*)(std::uint64_t* crossings, std::size_t words, std::uint32_t* row, std::size_t pixels,
-                          std::uint32_t color);
+// One row of a polygon's bit planes, bit i of word w standing for pixel
+// 64 w + i: a set crossing bit flips the even-odd parity from that pixel
+// on; a set outline bit is a pixel of the outline.
+struct TPlaneRow {
+    std::uint64_t* Crossings;
+    std::uint64_t* Outline;
+    std::size_t Words;
+};
+
+// Writes the row: the fill colour inside, then the outline colour on the
+// outline. At most `pixels` pixels are written; where the parity is still
+// odd after the last word, the fill runs on to the end. Both planes' words
+// are left zero.
+using TRowFill = void (*)(TPlaneRow planes, std::uint32_t* row, std::size_t pixels, std::uint32_t fill,
+                          std::uint32_t outline);
 
 enum class TVectorPath { Baseline, Avx2, Avx512 };
 
