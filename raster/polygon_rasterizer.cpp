@@ -25,19 +25,20 @@ void ForEachEdge(std::span<const TPoint> points, TEdge edge)
 }
 
 // Whether v is the right (bottom) end of the edge between `other` and v,
-// the end that edge's share of the outline leaves out.
+// the end that edge's share of the outline leaves out. Of an edge's two
+// different ends, exactly one is.
 bool IsFarEnd(TPoint other, TPoint v)
 {
     const std::int64_t dx = std::int64_t{v.X} - other.X, dy = std::int64_t{v.Y} - other.Y;
     return (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy) ? dx > 0 : dy > 0;
 }
 
-// floor(dx / dy) for dy > 0, without dividing when the edge is steep.
+// floor(dx / dy) for dy > 0, with no branch: whether an edge of a detailed
+// outline is steep is as good as random.
 std::int64_t ColumnsPerRow(std::int64_t dx, std::int64_t dy)
 {
-    if (dx >= 0 && dx < dy) return 0;
-    if (dx < 0 && -dx <= dy) return -1;
-    return FloorDiv(dx, dy);
+    const std::int64_t quotient = dx / dy;
+    return quotient - static_cast<std::int64_t>(dx < 0 && quotient * dy != dx);
 }
 
 } // namespace
@@ -60,28 +61,30 @@ void TPolygonRasterizer::Draw(const TPixelSurface& surface, std::span<const TPoi
 // One pass over the vertices: the edges' marks, and the polygon's bounds.
 void TPolygonRasterizer::MarkEdges(std::span<const TPoint> points, bool filled, TPoint& low, TPoint& high)
 {
-    bool first = true;
-    TPoint firstEnd{}, previousStart{};
+    // A vertex that is the far end of both its edges is in neither share;
+    // the far end of an edge is one of its two ends, so it is enough to know
+    // whether it is the end an edge goes to.
+    bool first = true, firstEndsFar = false, previousEndsFar = false;
     ForEachEdge(points, [&](TPoint a, TPoint b) {
         low = {std::min(low.X, b.X), std::min(low.Y, b.Y)};
         high = {std::max(high.X, b.X), std::max(high.Y, b.Y)};
+        const bool endsFar = IsFarEnd(a, b);
         if (OnSurface(a) && OnSurface(b)) {
             if (filled) MarkCrossings(a, b);
             MarkOutline(a, b);
+            // Marked without a branch: which vertices these are is as good as random.
+            MarkOutlinePixelIf(a.X, a.Y, previousEndsFar && !endsFar && !first);
         } else {
             if (filled) MarkFarCrossings(a, b);
             MarkFarOutline(a, b);
+            if (previousEndsFar && !endsFar && !first && OnSurface(a)) MarkOutlinePixel(a.X, a.Y);
         }
-        // A vertex that is the far end of both its edges is in neither share.
-        if (first)
-            firstEnd = b;
-        else if (IsFarEnd(previousStart, a) && IsFarEnd(b, a) && OnSurface(a))
-            MarkOutlinePixel(a.X, a.Y);
+        if (first) firstEndsFar = endsFar;
         first = false;
-        previousStart = a;
+        previousEndsFar = endsFar;
     });
     // The first vertex joins the closing edge to the first.
-    if (!first && IsFarEnd(previousStart, points[0]) && IsFarEnd(firstEnd, points[0]) && OnSurface(points[0]))
+    if (!first && previousEndsFar && !firstEndsFar && OnSurface(points[0]))
         MarkOutlinePixel(points[0].X, points[0].Y);
 }
 
@@ -98,19 +101,22 @@ void TPolygonRasterizer::Prepare(const TPixelSurface& surface)
 }
 
 // An edge on the surface takes the short way; it gives exactly what
-// TEdgeRows gives, without clipping and with at most one division. Its loop walks the
-// plane's bit position and has no branch but its end: the edges of a
-// detailed outline are a few pixels long each, too short to predict.
-void TPolygonRasterizer::MarkCrossings(TPoint a, TPoint b)
+// TEdgeRows gives, without clipping and with one division. It walks the
+// plane's bit position and has no branch but its loop's end: the edges of a
+// detailed outline are a few pixels long each, in no pattern a branch
+// predictor could learn. Inlined into the pass over the vertices, so that
+// one edge's work overlaps the next's.
+__attribute__((always_inline)) inline void TPolygonRasterizer::MarkCrossings(TPoint a, TPoint b)
 {
     if (a.Y == b.Y) return;
-    if (a.Y > b.Y) std::swap(a, b);
-    const std::int64_t dx = std::int64_t{b.X} - a.X, dy = std::int64_t{b.Y} - a.Y, denominator = 2 * dy;
+    const TPoint top = a.Y < b.Y ? a : b, bottom = a.Y < b.Y ? b : a;
+    const std::int64_t dx = std::int64_t{bottom.X} - top.X, dy = std::int64_t{bottom.Y} - top.Y;
+    const std::int64_t denominator = 2 * dy;
     // Row y0 + j crosses at floor(N / 2dy), N = (2 x0 + 1) dy + dx (2j + 1).
     const std::int64_t perRow = ColumnsPerRow(dx, dy), stepRemainder = 2 * (dx - perRow * dy);
     const std::int64_t firstOffset = (perRow + 1) >> 1;
     std::int64_t remainder = dy + dx - firstOffset * denominator;
-    std::uint64_t position = BitPosition(a.X + firstOffset, a.Y);
+    std::uint64_t position = BitPosition(top.X + firstOffset, top.Y);
     const std::uint64_t step = static_cast<std::uint64_t>(rowWords_ * WordPixels + perRow);
     std::uint64_t* plane = crossings_.data();
     for (std::int64_t j = 0; j < dy; ++j) {
@@ -135,19 +141,22 @@ void TPolygonRasterizer::MarkFarCrossings(TPoint a, TPoint b)
 
 // As MarkCrossings: the short way gives exactly what TLinePixels gives.
 // The edge is not a single point.
-void TPolygonRasterizer::MarkOutline(TPoint a, TPoint b)
+__attribute__((always_inline)) inline void TPolygonRasterizer::MarkOutline(TPoint a, TPoint b)
 {
     const std::int64_t dx = std::int64_t{b.X} - a.X, dy = std::int64_t{b.Y} - a.Y;
     const bool alongX = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    if (alongX ? dx < 0 : dy < 0) std::swap(a, b);
-    const std::int64_t n = alongX ? std::int64_t{b.X} - a.X : std::int64_t{b.Y} - a.Y;
-    const std::int64_t across = alongX ? std::int64_t{b.Y} - a.Y : std::int64_t{b.X} - a.X;
+    const std::int64_t majorDelta = alongX ? dx : dy, minorDelta = alongX ? dy : dx;
+    // Walked from the left (top) end.
+    const bool backwards = majorDelta < 0;
+    const TPoint start = backwards ? b : a;
+    const std::int64_t n = backwards ? -majorDelta : majorDelta;
+    const std::int64_t across = backwards ? -minorDelta : minorDelta;
     const std::int64_t twiceAcross = 2 * (across < 0 ? -across : across), denominator = 2 * n;
     std::int64_t remainder = across > 0 ? across - 1 : (across < 0 ? 2 * n - 2 : 0);
     const auto rowBits = static_cast<std::uint64_t>(rowWords_ * WordPixels);
     const std::uint64_t majorStep = alongX ? 1 : rowBits;
     const std::uint64_t minorStep = (alongX ? rowBits : 1) * (across < 0 ? ~std::uint64_t{0} : 1); // wraps as -1
-    std::uint64_t position = BitPosition(a.X, a.Y);
+    std::uint64_t position = BitPosition(start.X, start.Y);
     std::uint64_t* plane = outline_.data();
     for (std::int64_t t = 0; t < n; ++t) {
         plane[position >> 6] |= std::uint64_t{1} << (position & 63);
