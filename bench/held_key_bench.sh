@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: 20 presses of d sent at once, timed until the
+# map shows 200 pixels further right, on a map of detailed outlines against
+# the same on a map of plain squares.
+#   held_key_bench.sh PROGRAM [RUNS]
+set -uo pipefail
+PROGRAM=$(realpath "$1")
+RUNS=${2:-5}
+HERE=$(dirname "$(realpath "$0")")
+source "$HERE/../tests/e2e/x_session.sh"
+
+WORK=$(mktemp -d)
+trap 'stop_x_session; rm -rf "$WORK"' EXIT
+for kind in squares smooth noisy; do python3 "$HERE/make_bench_map.py" "$kind" "$WORK/$kind"; done
+start_x_session
+
+now_ms() { date +%s%3N; }
+
+# Region 1's marker (450, 550) shows at client (200, 300) after the click.
+time_presses() {
+    cd "$WORK/$1" || return 1
+    "$PROGRAM" 2>/dev/null &
+    local app=$! win cx cy
+    win=$(wait_for_window Form1)
+    sleep 0.5
+    read -r cx cy < <(client_origin "$win")
+    xdotool key --window "$win" space
+    until [ "$(pixel_now $((cx + 200)) $((cy + 300)))" = FF0000 ]; do sleep 0.05; done
+    local start end
+    start=$(now_ms)
+    xdotool key --delay 0 $(printf 'd %.0s' $(seq 20))
+    until [ "$(pixel_now $((cx + 400)) $((cy + 300)))" = FF0000 ]; do :; done
+    end=$(now_ms)
+    kill "$app"; wait "$app" 2>/dev/null
+    echo $((end - start))
+}
+
+pixel_now() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr a-f A-F
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+
+declare -A result
+for kind in squares smooth noisy; do
+    result[$kind]=$(for _ in $(seq "$RUNS"); do time_presses "$kind"; done | median)
+    echo "$kind: median ${result[$kind]} ms over $RUNS runs"
+done
+for kind in smooth noisy; do
+    awk -v a="${result[$kind]}" -v b="${result[squares]}" -v k="$kind" 'BEGIN {printf "%s / squares: %.2fx\n", k, a / b}'
+done

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Writes a map of 23 region files for the held-key measure.
+
+    make_bench_map.py KIND DIR
+
+KIND is "noisy" (outlines of 100 000 distinct vertices each, every one a few
+pixels in or out from its neighbours, as digitised borders are), "smooth"
+(the same outlines without the noise) or "squares" (23 plain squares).
+Region 1's marker is at (450, 550) in every kind.
+"""
+import math
+import os
+import random
+import sys
+
+VERTICES = 100_000
+
+
+def outline(kind, cx, cy, rng):
+    if kind == "squares":
+        return [(cx - 100, cy - 100), (cx + 100, cy - 100), (cx + 100, cy + 100), (cx - 100, cy + 100)]
+    points = []
+    for j in range(VERTICES):
+        angle = 2 * math.pi * j / VERTICES
+        radius = 120 + 40 * math.sin(angle * 37)
+        x = int(cx + radius * math.cos(angle))
+        y = int(cy + radius * math.sin(angle))
+        if kind == "noisy":
+            x += rng.randint(-4, 4)
+            y += rng.randint(-4, 4)
+            if points and (x, y) == points[-1]:
+                x += 1
+        points.append((x, y))
+    return points
+
+
+def main():
+    kind, folder = sys.argv[1], sys.argv[2]
+    if kind not in ("noisy", "smooth", "squares"):
+        sys.exit("KIND is noisy, smooth or squares")
+    os.makedirs(folder, exist_ok=True)
+    rng = random.Random(7)
+    for i in range(23):
+        cx = 450 + 300 * (i % 6)
+        cy = 550 + 250 * (i // 6)
+        points = outline(kind, cx, cy, rng)
+        lines = [f"Region {i + 1}", f"R{i + 1}", f"{cx} {cy}", str(len(points)), "0 0", "0 0", "0"]
+        lines += [f"{x} {y}" for x, y in points]
+        with open(os.path.join(folder, f"raion{i + 1}.krd"), "w", newline="\r\n") as f:
+            f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
