@@ -17,8 +17,9 @@ int PixelSizeForCellHeight(QFont font, int cellHeight)
 
 } // namespace
 
-QFont ToQFont(const TFontDescription& description)
+QFont ToQFont(const TFontDescription& description, qreal scale)
 {
+    const auto scaled = [scale](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * scale))); };
     // The stand-in comes second, so a system that has the face uses it. The
     // face is looked up only when the font is first used.
     QFont font;
@@ -28,8 +29,8 @@ QFont ToQFont(const TFontDescription& description)
     font.setBold(description.Bold);
     font.setItalic(description.Italic);
     if (description.Height < 0)
-        font.setPixelSize(-description.Height);
+        font.setPixelSize(scaled(-description.Height));
     else if (description.Height > 0)
-        font.setPixelSize(PixelSizeForCellHeight(font, description.Height));
+        font.setPixelSize(PixelSizeForCellHeight(font, scaled(description.Height)));
     return font;
 }

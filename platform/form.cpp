@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "device_pixels.h"
 #include "error_report.h"
 #include "qt_colors.h"
 #include "typed_characters.h"
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,6 +34,13 @@ int ScrollToShow(int start, int visible, int low, int length)
     return start;
 }
 
+// The window manager counts its frame in device pixels.
+QMargins ToLogicalPixels(const QMargins& device, qreal scale)
+{
+    const auto logical = [scale](int pixels) { return static_cast<int>(std::lround(pixels / scale)); };
+    return {logical(device.left()), logical(device.top()), logical(device.right()), logical(device.bottom())};
+}
+
 void ApplyScrollRange(QScrollBar& bar, int content, int visible)
 {
     bar.setRange(0, std::max(0, content - visible));
@@ -40,7 +49,8 @@ void ApplyScrollRange(QScrollBar& bar, int content, int visible)
 
 } // namespace
 
-TForm::TForm() : surface_(ScreenSize(), QApplication::font(), QApplication::palette())
+TForm::TForm()
+    : surface_(ToDevicePixels(ScreenSize(), devicePixelRatioF()), QApplication::font(), QApplication::palette())
 {
     setFrameShape(QFrame::NoFrame);
     // The window takes the focus only by being given it: a click on its
@@ -70,9 +80,27 @@ void TForm::SetColor(TColor color)
 
 void TForm::SetFont(const TFontDescription& font)
 {
-    const QFont qtFont = ToQFont(font);
-    setFont(qtFont);
-    surface_.SetFont(qtFont);
+    font_ = font;
+    setFont(ToQFont(font));
+    fontScale_ = DeviceScale();
+    surface_.SetFont(ToQFont(font, fontScale_));
+}
+
+TCanvas& TForm::Canvas()
+{
+    FollowDeviceScale();
+    return surface_.Canvas();
+}
+
+// On a screen of another density, what is drawn from now on takes that
+// screen's font size; what was drawn stays as it is.
+void TForm::FollowDeviceScale()
+{
+    const qreal scale = DeviceScale();
+    if (scale == fontScale_) return;
+    fontScale_ = scale;
+    surface_.SetFont(ToQFont(font_, scale));
+    surface_.GrowToCover(ToDevicePixels(viewport()->size(), scale));
 }
 
 void TForm::SetStoredScrollPosition(QPoint position)
@@ -107,7 +135,7 @@ void TForm::ShowInRecordedState()
     // The stored size is the outer one, frame included; the frame's size is
     // known only from the window manager, before the window maps.
     const QMargins frame = FrameExtentsBeforeMapping(*this);
-    if (!frame.isNull()) setGeometry(storedOuter_.marginsRemoved(frame));
+    if (!frame.isNull()) setGeometry(storedOuter_.marginsRemoved(ToLogicalPixels(frame, DeviceScale())));
     if (windowState_ == wsMaximized)
         showMaximized();
     else
@@ -128,10 +156,13 @@ void TForm::ControlVisibilityChanged(QWidget& control, const QRect& formerClient
         setFocus(Qt::OtherFocusReason);
     const QSize before = viewport()->size();
     UpdateScrolling();
-    surface_.Clear(formerClientArea);
+    const qreal scale = DeviceScale();
+    surface_.Clear(ToDevicePixels(formerClientArea, scale));
     // Whatever the scroll bars gave back to the client area.
-    surface_.Clear(QRect(before.width(), 0, viewport()->width() - before.width(), viewport()->height()));
-    surface_.Clear(QRect(0, before.height(), viewport()->width(), viewport()->height() - before.height()));
+    surface_.Clear(ToDevicePixels(
+        QRect(before.width(), 0, viewport()->width() - before.width(), viewport()->height()), scale));
+    surface_.Clear(ToDevicePixels(
+        QRect(0, before.height(), viewport()->width(), viewport()->height() - before.height()), scale));
     viewport()->update();
 }
 
@@ -184,7 +215,7 @@ void TForm::UpdateScrolling()
         horizontalScrollBar()->setValue(storedScroll_.x());
         verticalScrollBar()->setValue(storedScroll_.y());
     }
-    surface_.GrowToCover(viewport()->size());
+    surface_.GrowToCover(ToDevicePixels(viewport()->size(), DeviceScale()));
     PositionControls();
     updatingScrolling_ = false;
 }
@@ -208,7 +239,8 @@ bool TForm::viewportEvent(QEvent* event)
     case QEvent::Paint: {
         const QRect area = static_cast<QPaintEvent*>(event)->rect();
         QPainter painter(viewport());
-        surface_.PaintOnto(painter, area);
+        const qreal scale = DeviceScale();
+        surface_.PaintOnto(painter, ToDevicePixels(area, scale), scale);
         return true;
     }
     case QEvent::Resize: UpdateScrolling(); return true;

@@ -29,6 +29,8 @@ public:
     void SetBounds(int left, int top, int width, int height);
     void SetColor(TColor color);
     void SetFont(const TFontDescription& font);
+    // Device pixels per 96-dpi pixel of the screen the window is on.
+    qreal DeviceScale() const { return devicePixelRatioF(); }
     // The scroll position the stored layout was made at; controls placed
     // afterwards count their position from it.
     void SetStoredScrollPosition(QPoint position);
@@ -39,7 +41,9 @@ public:
 
     // Clears the whole client area to the window's colour, at once.
     void Repaint();
-    TCanvas& Canvas() { return surface_.Canvas(); }
+    // Draws in device pixels, with the window's font scaled to the screen.
+    TCanvas& Canvas();
+    // In device pixels.
     const QImage& Surface() { return surface_.Image(); }
     QPoint ScrollPosition() const;
     QColor BackgroundColor() const { return surface_.Background(); }
@@ -69,11 +73,14 @@ private:
     };
 
     void UpdateScrolling();
+    void FollowDeviceScale();
     void PositionControls();
     void FocusFirstControlOrSelf();
     QSize ContentExtent() const;
 
     TRetainedSurface surface_;
+    TFontDescription font_;
+    qreal fontScale_ = 1;
     std::vector<TPlacement> placements_;
     QPoint storedScroll_;
     QRect storedOuter_;

@@ -29,14 +29,17 @@ TImageCanvas& TRetainedSurface::Canvas()
     return canvas_;
 }
 
-void TRetainedSurface::PaintOnto(QPainter& painter, const QRect& area)
+void TRetainedSurface::PaintOnto(QPainter& painter, const QRect& area, qreal scale)
 {
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
     if (image_.isNull()) {
         painter.fillRect(area, background_);
-        return;
+    } else {
+        canvas_.Release();
+        painter.drawImage(area.topLeft(), image_, area);
     }
-    canvas_.Release();
-    painter.drawImage(area, image_, area);
+    painter.restore();
 }
 
 void TRetainedSurface::GrowToCover(QSize size)

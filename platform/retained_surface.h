@@ -12,9 +12,10 @@ class QPainter;
 // What the window shows in its client area, kept as an image so that the
 // map survives the window being covered, minimised or resized: drawing goes
 // onto the image at once, and painting the window only copies it. The image
-// is the size of the screen, grown (keeping its pixels) when the client area
-// outgrows it, never shrunk; it is made when it is first drawn on, since
-// until then it would be all background.
+// counts in the screen's device pixels and is copied one to one, never
+// stretched. It is the size of the screen, grown (keeping its pixels) when
+// the client area outgrows it, never shrunk; it is made when it is first
+// drawn on, since until then it would be all background.
 class TRetainedSurface {
 public:
     TRetainedSurface(QSize initialSize, const QFont& font, const QPalette& palette);
@@ -24,8 +25,9 @@ public:
     TImageCanvas& Canvas();
     void SetFont(const QFont& font) { canvas_.SetFont(font); }
     void EndDrawing() { canvas_.Release(); }
-    // Copies the area of the surface onto the painter's device.
-    void PaintOnto(QPainter& painter, const QRect& area);
+    // Copies the area of the surface, in device pixels, one to one onto the
+    // painter's device, whose coordinates are device pixels times `scale`.
+    void PaintOnto(QPainter& painter, const QRect& area, qreal scale);
 
     void SetBackground(const QColor& color) { background_ = color; }
     const QColor& Background() const { return background_; }

@@ -1,4 +1,6 @@
+#include "device_pixels.h"
 #include "error_report.h"
+#include "form1_description.h"
 #include "main_window.h"
 #include "program_name.h"
 #include "region_loader.h"
@@ -9,11 +11,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
 const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
 
 // Region 1 has its marker at (500, 930), which the click shows at (250, 680),
 // where the button stood. The others sit in a row far to the right.
@@ -282,6 +287,53 @@ TEST_F(MainWindow, ShorterTableDrawsWhatThereIs)
     EXPECT_EQ(At(250, 680), Red);
     Type(Qt::Key_A, "a");
     EXPECT_EQ(At(240, 680), Red);
+}
+
+// The map counts in device pixels at any screen density; the build runs
+// these at 1, 1.25 and 2 device pixels per 96-dpi pixel.
+TEST_F(MainWindow, DevicePixelsMarkerGrowsWithTheScaledFontOutlinesStayOnePixel)
+{
+    StartAndClick();
+    const qreal scale = Form1->DeviceScale();
+    if (const char* asked = std::getenv("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(scale, std::atof(asked));
+    }
+    const int h = QFontMetrics(ToQFont(Form1Description().Font, scale)).height();
+    EXPECT_EQ(Form1->Canvas().TextHeight("0"), h);
+    EXPECT_TRUE(scale == 1 || h > 13) << h;
+    // Region 1's marker (250, 680): the box covers columns 250 - r - 1 ..
+    // 250 + r - 1, 2r + 1 of them; row 679 is its middle.
+    const int r = h / 2;
+    EXPECT_EQ(At(250 - r - 2, 679), White);
+    EXPECT_EQ(At(250 - r - 1, 679), Black);
+    EXPECT_EQ(At(249, 679), Red);
+    EXPECT_EQ(At(250 + r - 1, 679), Black);
+    EXPECT_EQ(At(250 + r, 679), White);
+    // Its left edge, x = 450, is the one device pixel column 200.
+    EXPECT_EQ(At(199, 670), Form1->BackgroundColor());
+    EXPECT_EQ(At(200, 670), Black);
+    EXPECT_EQ(At(201, 670), White);
+}
+
+TEST_F(MainWindow, DevicePixelsTheWindowShowsTheSurfaceOneToOne)
+{
+    StartAndClick();
+    const qreal scale = Form1->DeviceScale();
+    const QSize device = ToDevicePixels(Form1->viewport()->size(), scale);
+    EXPECT_TRUE(QRect(QPoint(), Form1->Surface().size()).contains(QRect(QPoint(), device)));
+    const QImage shown = Form1->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Qt rounds a fractional device size down where we round it up.
+    ASSERT_TRUE(QRect(QPoint(), device).contains(QRect(QPoint(), shown.size())));
+    ASSERT_GE(shown.width(), device.width() - 1);
+    EXPECT_EQ(shown, Form1->Surface().copy(QRect(QPoint(), shown.size())));
+}
+
+TEST_F(MainWindow, DevicePixelsAPanStepIsTenDevicePixels)
+{
+    StartAndClick();
+    Type(Qt::Key_A, "a");
+    EXPECT_EQ(At(239, 679), Red);
+    EXPECT_EQ(At(200 - 10, 670), Black);
 }
 
 } // namespace

@@ -6,6 +6,7 @@ set -uo pipefail
 PROGRAM=$(realpath "$1")
 HERE=$(dirname "$(realpath "$0")")
 source "$HERE/x_session.sh"
+source "$HERE/fixture.sh"
 
 WORK=$(mktemp -d)
 passed=0
@@ -20,16 +21,6 @@ check() { # check DESCRIPTION COMMAND...
     fi
 }
 equals() { [ "$1" = "$2" ] || { echo "  expected '$2', got '$1'"; return 1; }; }
-
-# Region 1's marker (500, 930) shows at client (250, 680) after the click,
-# where the button stood; the other regions are small squares far away.
-make_fixture() {
-    mkdir -p "$1"
-    printf 'First\r\nFirst\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n550 900\r\n550 960\r\n450 960\r\n' >"$1/raion1.krd"
-    for k in $(seq 2 23); do
-        printf 'N%d\r\nC%d\r\n%d 300\r\n0\r\n' "$k" "$k" $((300 + 40 * k)) >"$1/raion$k.krd"
-    done
-}
 
 start_x_session
 

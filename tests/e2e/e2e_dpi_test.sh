@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# End to end on denser screens: the desktop set to 120 and 192 dpi, as 125 %
+# and 200 % scaling set it. The window and the button scale; the map stays
+# in device pixels.
+#   e2e_dpi_test.sh PROGRAM
+set -uo pipefail
+PROGRAM=$(realpath "$1")
+HERE=$(dirname "$(realpath "$0")")
+source "$HERE/x_session.sh"
+source "$HERE/fixture.sh"
+
+WORK=$(mktemp -d)
+passed=0
+failed=0
+trap 'stop_x_session; rm -rf "$WORK"' EXIT
+
+check() { # check DESCRIPTION COMMAND...
+    if "${@:2}"; then
+        passed=$((passed + 1)); echo "ok: $1"
+    else
+        failed=$((failed + 1)); echo "FAILED: $1"
+    fi
+}
+equals() { [ "$1" = "$2" ] || { echo "  expected '$2', got '$1'"; return 1; }; }
+holds() { awk "BEGIN {exit !($1)}" || { echo "  not so: $1"; return 1; }; }
+
+# row_colours FILE X Y WIDTH: the colours of WIDTH pixels from (X, Y), one a line.
+row_colours() {
+    convert "$1" -crop "${4}x1+$2+$3" -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr a-f A-F
+}
+
+# The bounding box of the teal pixels, as "LEFT TOP RIGHT BOTTOM".
+teal_box() {
+    convert "$1" -fill black +opaque '#008080' -format '%@' info: | tr 'x+' '  ' |
+        awk '{print $3, $4, $3 + $1 - 1, $4 + $2 - 1}'
+}
+
+make_fixture "$WORK/map"
+cd "$WORK/map"
+for dpi in 120 192; do
+    start_x_session
+    echo "Xft.dpi: $dpi" | xrdb -merge
+    "$PROGRAM" 2>/dev/null &
+    APP=$!
+    WIN=$(wait_for_window Form1)
+    sleep 0.7
+    read -r CX CY < <(client_origin "$WIN")
+    screenshot "$WORK/ready$dpi.png"
+    read -r TL TT TR TB < <(teal_box "$WORK/ready$dpi.png")
+    # The button's stored bounds scaled: 657 x 25 at 96 dpi.
+    check "$dpi dpi: the button's teal text lies inside its scaled height" holds "$TB - $TT < 25 * $dpi / 96"
+    if [ "$dpi" = 120 ]; then # the stored layout fits the client area: no scrolling
+        check "120 dpi: the text lies inside the scaled bounds" \
+            holds "$TL >= $CX + 200 && $TR <= $CX + 1021 && $TT >= $CY + 840 && $TB <= $CY + 871"
+    fi
+    xdotool key --window "$WIN" space
+    sleep 0.5
+    screenshot "$WORK/drawn$dpi.png"
+    check "$dpi dpi: the marker stands at the map point's device pixel" \
+        equals "$(pixel "$WORK/drawn$dpi.png" $((CX + 249)) $((CY + 679)))" FF0000
+    # Across the disc's middle row: its outline's columns are 250 - r - 1 and 250 + r - 1.
+    mapfile -t ROW < <(row_colours "$WORK/drawn$dpi.png" $((CX + 200)) $((CY + 679)) 100)
+    left=1 # past the polygon's own left edge
+    while [ "$left" -lt 99 ] && [ "${ROW[$left]}" != 000000 ]; do left=$((left + 1)); done
+    right=$left
+    while [ "$right" -lt 99 ] && [ "${ROW[$((right + 1))]}" != FFFFFF ]; do right=$((right + 1)); done
+    check "$dpi dpi: the disc is wider than at 96 dpi, 2r + 1 pixels about x - 1" \
+        holds "$right - $left + 1 > 13 && ($right - $left) % 2 == 0 && ($left + $right) / 2 + 200 == 249"
+    check "$dpi dpi: the outline is one device pixel" \
+        equals "$(row_colours "$WORK/drawn$dpi.png" $((CX + 199)) $((CY + 670)) 3 | tr '\n' ' ')" \
+        "$(pixel "$WORK/ready$dpi.png" $((CX + 20)) $((CY + 20))) 000000 FFFFFF "
+    xdotool key --window "$WIN" a
+    sleep 0.3
+    screenshot "$WORK/panned$dpi.png"
+    check "$dpi dpi: a moves the map 10 device pixels" \
+        equals "$(pixel "$WORK/panned$dpi.png" $((CX + 239)) $((CY + 679)))" FF0000
+    wmctrl -i -c "$WIN"
+    timeout 10 tail --pid=$APP -f /dev/null
+    wait $APP
+    stop_x_session
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
