@@ -22,8 +22,7 @@ namespace {
 // terminal learns there which one to mend.
 void WriteLoadDiagnostic(const ELoadError& error)
 {
-    std::cerr << RunningProgram().DiagnosticPrefix() << ": " << error.FileName() << ": " << error.what()
-              << ".\n";
+    std::cerr << RunningProgram().DiagnosticPrefix() << ": " << error.FileName() << ": " << error.what() << ".\n";
 }
 
 } // namespace

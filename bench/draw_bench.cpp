@@ -21,9 +21,10 @@ namespace {
 
 const QSize SurfaceSize(1920, 1080);
 
-QFont WindowFont()
+// The window's font in device pixels of a screen `scale` times 96 dpi.
+QFont WindowFont(qreal scale = 1)
 {
-    return ToQFont({"MS Sans Serif", -11});
+    return ToQFont({"MS Sans Serif", -11}, scale);
 }
 
 const TRegionTable& SampleMap()
@@ -97,15 +98,16 @@ TPixelSurface Pixels(QImage& image)
             image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
 }
 
+// The surface at 96 dpi (scale 1) and at 192 dpi (scale 2: four times the pixels).
 void BM_SurfaceFillFloor(benchmark::State& state)
 {
-    QImage image(SurfaceSize, QImage::Format_RGB32);
+    QImage image(SurfaceSize * static_cast<int>(state.range(0)), QImage::Format_RGB32);
     for (auto _ : state) {
         image.fill(QColor(0xEF, 0xEF, 0xEF));
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_SurfaceFillFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SurfaceFillFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Draws the map onto a fresh surface-sized image, once per iteration, ending
 // each drawing the way the end of a handled message does.
@@ -129,7 +131,8 @@ BENCHMARK(BM_DrawMapSample)->Unit(benchmark::kMicrosecond);
 
 void BM_PanStepSample(benchmark::State& state)
 {
-    TRetainedSurface surface(SurfaceSize, WindowFont(), QApplication::palette());
+    const auto scale = static_cast<int>(state.range(0));
+    TRetainedSurface surface(SurfaceSize * scale, WindowFont(scale), QApplication::palette());
     std::int32_t offset = 250;
     for (auto _ : state) {
         surface.Clear();
@@ -138,7 +141,7 @@ void BM_PanStepSample(benchmark::State& state)
         benchmark::DoNotOptimize(surface.Image().constBits()); // ends the drawing, as the end of a key press does
     }
 }
-BENCHMARK(BM_PanStepSample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PanStepSample)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMap100k(benchmark::State& state)
 {

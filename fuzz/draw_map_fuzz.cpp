@@ -49,8 +49,8 @@ void DrawOnEveryPath(const TRegionTable& regions)
         pixels.fill(0);
         TPolygonRasterizer rasterizer(path);
         for (const auto& outline : outlines)
-            rasterizer.Draw({pixels.data(), PathSurfaceWidth, PathSurfaceHeight, PathSurfaceWidth}, outline,
-                            0xFFFFFFFF, 0xFF000000);
+            rasterizer.Draw({pixels.data(), PathSurfaceWidth, PathSurfaceHeight, PathSurfaceWidth}, outline, 0xFFFFFFFF,
+                            0xFF000000);
     };
     draw(TVectorPath::Baseline, baseline);
     for (const TVectorPath path : {TVectorPath::Avx2, TVectorPath::Avx512}) {

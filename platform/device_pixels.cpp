@@ -4,7 +4,8 @@
 
 QSize ToDevicePixels(QSize logical, qreal scale)
 {
-    return {static_cast<int>(std::ceil(logical.width() * scale)), static_cast<int>(std::ceil(logical.height() * scale))};
+    return {static_cast<int>(std::ceil(logical.width() * scale)),
+            static_cast<int>(std::ceil(logical.height() * scale))};
 }
 
 QRect ToDevicePixels(const QRect& logical, qreal scale)

@@ -1,7 +1,7 @@
 #include "error_report.h"
 
-#include "x11_window.h"
 #include "program_name.h"
+#include "x11_window.h"
 
 #include <QMessageBox>
 
@@ -55,8 +55,7 @@ void SetErrorReporter(TErrorReporter reporter)
 void ReportCurrentException() noexcept
 {
     try {
-        const TErrorReport report{RunningProgram().Title,
-                                  ReportText(CurrentExceptionMessage())};
+        const TErrorReport report{RunningProgram().Title, ReportText(CurrentExceptionMessage())};
         if (InstalledReporter())
             InstalledReporter()(report);
         else

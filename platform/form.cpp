@@ -159,10 +159,10 @@ void TForm::ControlVisibilityChanged(QWidget& control, const QRect& formerClient
     const qreal scale = DeviceScale();
     surface_.Clear(ToDevicePixels(formerClientArea, scale));
     // Whatever the scroll bars gave back to the client area.
-    surface_.Clear(ToDevicePixels(
-        QRect(before.width(), 0, viewport()->width() - before.width(), viewport()->height()), scale));
-    surface_.Clear(ToDevicePixels(
-        QRect(0, before.height(), viewport()->width(), viewport()->height() - before.height()), scale));
+    surface_.Clear(
+        ToDevicePixels(QRect(before.width(), 0, viewport()->width() - before.width(), viewport()->height()), scale));
+    surface_.Clear(
+        ToDevicePixels(QRect(0, before.height(), viewport()->width(), viewport()->height() - before.height()), scale));
     viewport()->update();
 }
 

@@ -71,7 +71,7 @@ bool TEdgeRows::Start(TPoint a, TPoint b, int height)
     // N(y) = (2 x0 + 1) dy + dx (2 (y - y0) + 1); each row adds 2 dx.
     const TInt128 n = TInt128{2 * x0 + 1} * dy + TInt128{dx} * (2 * (row_ - y0) + 1);
     DivideFloor(n, denominator_, column_, remainder_);
-    DivideFloor(2 * dx, denominator_, stepColumns_, stepRemainder_);
+    DivideFloor(TInt128{2} * dx, denominator_, stepColumns_, stepRemainder_);
     return true;
 }
 

@@ -84,8 +84,7 @@ void TPolygonRasterizer::MarkEdges(std::span<const TPoint> points, bool filled, 
         previousEndsFar = endsFar;
     });
     // The first vertex joins the closing edge to the first.
-    if (!first && previousEndsFar && !firstEndsFar && OnSurface(points[0]))
-        MarkOutlinePixel(points[0].X, points[0].Y);
+    if (!first && previousEndsFar && !firstEndsFar && OnSurface(points[0])) MarkOutlinePixel(points[0].X, points[0].Y);
 }
 
 void TPolygonRasterizer::Prepare(const TPixelSurface& surface)
@@ -180,7 +179,7 @@ void TPolygonRasterizer::WriteRows(const TPixelSurface& surface, std::uint32_t f
     const auto pixels = static_cast<std::size_t>(width_ - firstWord_ * WordPixels);
     for (std::int64_t y = top_; y < bottom_; ++y) {
         const auto offset = static_cast<std::size_t>(y * rowWords_ + firstWord_);
-        rowFill_({crossings_.data() + offset, outline_.data() + offset, words}, surface.Row(y) + firstWord_ * WordPixels,
-                 pixels, fill, outline);
+        rowFill_({crossings_.data() + offset, outline_.data() + offset, words},
+                 surface.Row(y) + firstWord_ * WordPixels, pixels, fill, outline);
     }
 }

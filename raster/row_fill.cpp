@@ -96,7 +96,7 @@ void FillRowBaseline(TPlaneRow planes, std::uint32_t* row, std::size_t pixels, s
 __attribute__((target("avx2"))) void MaskStoreAvx2(std::uint32_t* out, std::uint64_t mask, __m256i color)
 {
     const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
-    for (int group = 0; group < 8; ++group, mask >>= 8) {
+    for (std::size_t group = 0; group < 8; ++group, mask >>= 8) {
         const auto bits = static_cast<int>(mask & 0xFF);
         std::uint32_t* target = out + 8 * group;
         if (bits == 0xFF) {
@@ -148,13 +148,13 @@ __attribute__((target("avx512f"))) void FillRowAvx512(TPlaneRow planes, std::uin
         edge &= valid;
         std::uint32_t* out = row + w * WordPixels;
         if (inside == ~std::uint64_t{0}) {
-            for (int group = 0; group < 4; ++group) _mm512_storeu_si512(out + 16 * group, fillColor);
+            for (std::size_t group = 0; group < 4; ++group) _mm512_storeu_si512(out + 16 * group, fillColor);
             continue;
         }
-        for (int group = 0; group < 4; ++group)
+        for (std::size_t group = 0; group < 4; ++group)
             _mm512_mask_storeu_epi32(out + 16 * group, static_cast<__mmask16>(inside >> (16 * group)), fillColor);
         if (edge != 0)
-            for (int group = 0; group < 4; ++group)
+            for (std::size_t group = 0; group < 4; ++group)
                 _mm512_mask_storeu_epi32(out + 16 * group, static_cast<__mmask16>(edge >> (16 * group)), outlineColor);
     }
 }
@@ -166,8 +166,7 @@ bool Supported(TVectorPath path)
     switch (path) {
     case TVectorPath::Baseline: return true;
     case TVectorPath::Avx2: return __builtin_cpu_supports("avx2");
-    case TVectorPath::Avx512:
-        return __builtin_cpu_supports("avx512f");
+    case TVectorPath::Avx512: return __builtin_cpu_supports("avx512f");
     }
     return false;
 }

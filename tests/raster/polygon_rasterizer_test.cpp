@@ -119,8 +119,7 @@ QImage Blank()
 
 TPixelSurface Surface(QImage& image)
 {
-    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-            image.bytesPerLine() / 4};
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
 }
 
 QImage Rasterized(const std::vector<TPolygon>& polygons, TVectorPath path = BestVectorPath())
@@ -198,7 +197,8 @@ TEST(PolygonRasterizer, EveryVectorPathDrawsTheSamePixels)
                     std::cout << "vector path " << static_cast<int>(path) << " is not supported here\n";
                     continue;
                 }
-                EXPECT_EQ(Rasterized(shape.Polygons, path), baseline) << shape.Name << ", path " << static_cast<int>(path);
+                EXPECT_EQ(Rasterized(shape.Polygons, path), baseline)
+                    << shape.Name << ", path " << static_cast<int>(path);
             }
         }
 }
