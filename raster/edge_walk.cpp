@@ -3,20 +3,22 @@
 #include "wide_int.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
 
-constexpr bool FitsInt64(TInt128 value)
+// Small enough that the quotient times the divisor stays in 64 bits too.
+constexpr bool IsNarrow(TInt128 value)
 {
-    return value >= std::numeric_limits<std::int64_t>::min() && value <= std::numeric_limits<std::int64_t>::max();
+    constexpr TInt128 Limit = TInt128{1} << 62;
+    return value > -Limit && value < Limit;
 }
 
-// floor(n / d) and the remainder in [0, d), for d > 0.
+// floor(n / d) and the remainder in [0, d), for 0 < d < 2^62; the quotient
+// must fit in 64 bits.
 void DivideFloor(TInt128 n, std::int64_t d, std::int64_t& quotient, std::int64_t& remainder)
 {
-    if (FitsInt64(n)) {
+    if (IsNarrow(n)) {
         const auto narrow = static_cast<std::int64_t>(n);
         quotient = FloorDiv(narrow, d);
         remainder = narrow - quotient * d;

@@ -122,40 +122,23 @@ __attribute__((target("avx2"))) void FillRowAvx2(TPlaneRow planes, std::uint32_t
     }
 }
 
-// Every word of the box gets its masked stores, empty masks included: a
-// store with no lanes is cheaper than a branch that the edges of a polygon
-// keep mispredicting.
+__attribute__((target("avx512f"))) void MaskStoreAvx512(std::uint32_t* out, std::uint64_t mask, __m512i color)
+{
+    for (std::size_t group = 0; group < 4; ++group, mask >>= 16)
+        _mm512_mask_storeu_epi32(out + 16 * group, static_cast<__mmask16>(mask), color);
+}
+
 __attribute__((target("avx512f"))) void FillRowAvx512(TPlaneRow planes, std::uint32_t* row, std::size_t pixels,
                                                       std::uint32_t fill, std::uint32_t outline)
 {
     const __m512i fillColor = _mm512_set1_epi32(static_cast<int>(fill));
     const __m512i outlineColor = _mm512_set1_epi32(static_cast<int>(outline));
-    const std::size_t rowWords = (pixels + WordPixels - 1) / WordPixels;
-    std::uint64_t parity = 0;
-    for (std::size_t w = 0; w < rowWords; ++w) {
-        std::uint64_t inside = parity, edge = 0;
-        if (w < planes.Words) {
-            inside ^= PrefixXor(planes.Crossings[w]);
-            edge = planes.Outline[w];
-            planes.Crossings[w] = 0;
-            planes.Outline[w] = 0;
-        } else if (parity == 0) {
-            return;
-        }
-        parity = std::uint64_t{0} - (inside >> 63);
-        const std::uint64_t valid = LowBits(pixels - w * WordPixels);
-        inside &= valid & ~edge;
-        edge &= valid;
-        std::uint32_t* out = row + w * WordPixels;
-        if (inside == ~std::uint64_t{0}) {
-            for (std::size_t group = 0; group < 4; ++group) _mm512_storeu_si512(out + 16 * group, fillColor);
-            continue;
-        }
-        for (std::size_t group = 0; group < 4; ++group)
-            _mm512_mask_storeu_epi32(out + 16 * group, static_cast<__mmask16>(inside >> (16 * group)), fillColor);
-        if (edge != 0)
-            for (std::size_t group = 0; group < 4; ++group)
-                _mm512_mask_storeu_epi32(out + 16 * group, static_cast<__mmask16>(edge >> (16 * group)), outlineColor);
+    TRowWords words(planes, pixels);
+    std::size_t first = 0;
+    std::uint64_t inside = 0, edge = 0;
+    while (words.Next(first, inside, edge)) {
+        MaskStoreAvx512(row + first, inside, fillColor);
+        if (edge != 0) MaskStoreAvx512(row + first, edge, outlineColor);
     }
 }
 

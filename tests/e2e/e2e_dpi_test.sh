@@ -8,21 +8,10 @@ PROGRAM=$(realpath "$1")
 HERE=$(dirname "$(realpath "$0")")
 source "$HERE/x_session.sh"
 source "$HERE/fixture.sh"
+source "$HERE/checks.sh"
 
 WORK=$(mktemp -d)
-passed=0
-failed=0
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
-
-check() { # check DESCRIPTION COMMAND...
-    if "${@:2}"; then
-        passed=$((passed + 1)); echo "ok: $1"
-    else
-        failed=$((failed + 1)); echo "FAILED: $1"
-    fi
-}
-equals() { [ "$1" = "$2" ] || { echo "  expected '$2', got '$1'"; return 1; }; }
-holds() { awk "BEGIN {exit !($1)}" || { echo "  not so: $1"; return 1; }; }
 
 # row_colours FILE X Y WIDTH: the colours of WIDTH pixels from (X, Y), one a line.
 row_colours() {
@@ -80,5 +69,4 @@ for dpi in 120 192; do
     stop_x_session
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish_checks

@@ -7,20 +7,10 @@ PROGRAM=$(realpath "$1")
 HERE=$(dirname "$(realpath "$0")")
 source "$HERE/x_session.sh"
 source "$HERE/fixture.sh"
+source "$HERE/checks.sh"
 
 WORK=$(mktemp -d)
-passed=0
-failed=0
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
-
-check() { # check DESCRIPTION COMMAND...
-    if "${@:2}"; then
-        passed=$((passed + 1)); echo "ok: $1"
-    else
-        failed=$((failed + 1)); echo "FAILED: $1"
-    fi
-}
-equals() { [ "$1" = "$2" ] || { echo "  expected '$2', got '$1'"; return 1; }; }
 
 start_x_session
 
@@ -112,5 +102,4 @@ wmctrl -i -c "$WIN"
 timeout 10 tail --pid=$APP -f /dev/null
 wait $APP
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish_checks

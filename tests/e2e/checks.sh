@@ -1,0 +1,20 @@
+# Sourced by the end-to-end scripts: named checks, counted, and the closing
+# line that says how many passed.
+passed=0
+failed=0
+
+check() { # check DESCRIPTION COMMAND...
+    if "${@:2}"; then
+        passed=$((passed + 1)); echo "ok: $1"
+    else
+        failed=$((failed + 1)); echo "FAILED: $1"
+    fi
+}
+equals() { [ "$1" = "$2" ] || { echo "  expected '$2', got '$1'"; return 1; }; }
+holds() { awk "BEGIN {exit !($1)}" || { echo "  not so: $1"; return 1; }; }
+
+# Prints the closing line; fails when any check did.
+finish_checks() {
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
