@@ -3,6 +3,7 @@
 #include "io_failure.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,8 +29,11 @@ private:
     std::string_view rest_;
 };
 
-// A region file opened for reading only. Anything but a regular file is
-// refused as access denied, and opening never blocks (a FIFO would).
+// A region file opened for reading only, by the system's own calls. Anything
+// but a regular file is refused as access denied, and opening never blocks
+// (a FIFO would). Failures carry the system's codes: on Windows its own
+// error numbers, which the loader's messages are numbered by; elsewhere
+// errno, mapped to those numbers.
 class TFileSource final : public TByteSource {
 public:
     TFileSource() = default;
@@ -42,5 +46,7 @@ public:
     TReadResult Read(std::span<char> into) override;
 
 private:
-    int fd_ = -1;
+    // A descriptor or a handle; both systems use -1 for none.
+    static constexpr std::intptr_t ClosedHandle = -1;
+    std::intptr_t handle_ = ClosedHandle;
 };

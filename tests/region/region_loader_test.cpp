@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -109,17 +113,67 @@ TEST_F(RegionLoader, EmptyAndNegativeCountFilesAreNoFailure)
     EXPECT_EQ(regions[5].SavedA, 12);
 }
 
-TEST_F(RegionLoader, NonRegularFilesAreRefusedAsAccessDeniedWithoutBlocking)
+TEST_F(RegionLoader, DirectoryInPlaceOfAFileIsAccessDenied)
 {
     fs::remove(dir.Path() / "raion5.krd");
     fs::create_directory(dir.Path() / "raion5.krd");
     EXPECT_EQ(Load(), "File access denied");
     EXPECT_EQ(regions.size(), 5U);
+}
 
-    regions.clear();
+#ifdef _WIN32
+
+// Opens a file for writing as another program would, sharing reading and
+// writing, for the lifetime of the object.
+class TWriterHoldingTheFile {
+public:
+    explicit TWriterHoldingTheFile(const fs::path& path)
+        : handle_(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    TWriterHoldingTheFile(const TWriterHoldingTheFile&) = delete;
+    TWriterHoldingTheFile& operator=(const TWriterHoldingTheFile&) = delete;
+    ~TWriterHoldingTheFile()
+    {
+        if (Holds()) CloseHandle(handle_);
+    }
+    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+TEST_F(RegionLoader, FileAnotherProgramWritesIsASharingViolation)
+{
+    const TWriterHoldingTheFile writer(dir.Path() / "raion4.krd");
+    ASSERT_TRUE(writer.Holds());
+    EXPECT_EQ(Load(), "I/O error 32");
+    EXPECT_EQ(fileName, "raion4.krd");
+    EXPECT_EQ(regions.size(), 4U);
+}
+
+TEST_F(RegionLoader, NoRegionFileStaysOpen)
+{
+    dir.Write("raion9.krd", "N\nC\nbad\n");
+    EXPECT_EQ(Load(), "Invalid numeric input");
+    // A handle the loader had left open would refuse this one, which shares nothing.
+    for (std::size_t k = 1; k <= 9; ++k) {
+        const HANDLE exclusive = CreateFileW((dir.Path() / RegionFileName(k)).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(exclusive, INVALID_HANDLE_VALUE) << k;
+        if (exclusive != INVALID_HANDLE_VALUE) CloseHandle(exclusive);
+    }
+}
+
+#else
+
+TEST_F(RegionLoader, FifoIsRefusedAsAccessDeniedWithoutBlocking)
+{
     fs::remove(dir.Path() / "raion5.krd");
     ASSERT_EQ(mkfifo((dir.Path() / "raion5.krd").c_str(), 0600), 0);
     EXPECT_EQ(Load(), "File access denied"); // would hang here if the open blocked
+    EXPECT_EQ(regions.size(), 5U);
 }
 
 TEST_F(RegionLoader, UnreadableFileIsAccessDenied)
@@ -153,6 +207,8 @@ TEST_F(RegionLoader, NoRegionFileStaysOpen)
     EXPECT_EQ(openDescriptors(), before);
 }
 
+#endif
+
 TEST_F(RegionLoader, FilesBesideTheProgramAreNotFoundFromAnotherDirectory)
 {
     TTempDir elsewhere;
@@ -160,6 +216,8 @@ TEST_F(RegionLoader, FilesBesideTheProgramAreNotFoundFromAnotherDirectory)
     EXPECT_THROW(LoadRegions(regions), EInOutError);
     EXPECT_EQ(regions.size(), 1U);
 }
+
+#ifndef _WIN32
 
 TEST(ErrnoMapping, FollowsTheKindOfFailureNotTheNumber)
 {
@@ -177,5 +235,7 @@ TEST(ErrnoMapping, FollowsTheKindOfFailureNotTheNumber)
     EXPECT_EQ(InOutErrorMessage({IoCode::DiskFull}), "Disk full");
     EXPECT_EQ(InOutErrorMessage({32}), "I/O error 32");
 }
+
+#endif
 
 } // namespace
