@@ -94,8 +94,7 @@ bool TLinePixels::Start(TPoint a, TPoint b, int width, int height)
     // near side; a rising line exactly on a row boundary takes the row above.
     const std::int64_t bias = minorDelta > 0 ? across - 1 : (minorDelta < 0 ? 2 * n - 2 : 0);
 
-    // The far end belongs to the next edge.
-    TStepRange steps{std::max<std::int64_t>(0, -majorStart), std::min(n - 1, majorLength - 1 - majorStart)};
+    TStepRange steps{std::max<std::int64_t>(0, -majorStart), std::min(n, majorLength - 1 - majorStart)};
     const TStepRange inRange = minorStep_ > 0
                                    ? StepsWithin(across, bias, n, -minorStart, minorLength - 1 - minorStart)
                                    : StepsWithin(across, bias, n, minorStart - (minorLength - 1), minorStart);

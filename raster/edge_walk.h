@@ -39,15 +39,15 @@ private:
     std::int64_t stepColumns_ = 0, stepRemainder_ = 0;
 };
 
-// The pixels of one polygon edge's share of the one-pixel outline, the same
-// whichever end comes first: along the longer axis (x when the two are
-// equal) one pixel per column (row) from the left (top) end up to, not
-// including, the right (bottom) end, which the next edge may draw; across
-// it, the pixel under the segment from corner a to corner b at the middle
-// of the column, or, where the line falls, at the column's near side. This
-// is the rule of Qt's one-pixel pen, in exact arithmetic; a vertex that is
-// the far end of both its edges is left out, as Qt leaves it. Only the part
-// on a width x height surface is visited.
+// The pixels of a polygon edge's one-pixel outline, both ends included, the
+// same whichever end comes first: along the longer axis (x when the two are
+// equal) one pixel per column (row) from the left (top) end to the right
+// (bottom) end; across it, the pixel under the segment from corner a to
+// corner b at the middle of the column, or, where the line falls, at the
+// column's near side. This is the rule of Qt's one-pixel pen, in exact
+// arithmetic, except that Qt leaves out some vertices' pixels; here every
+// vertex has its pixel, so no corner of an outline is missing. Only the
+// part on a width x height surface is visited.
 class TLinePixels {
 public:
     // False when no pixel of the line lies on the surface.

@@ -24,15 +24,6 @@ void ForEachEdge(std::span<const TPoint> points, TEdge edge)
     if (points[from] != points[0]) edge(points[from], points[0]);
 }
 
-// Whether v is the right (bottom) end of the edge between `other` and v,
-// the end that edge's share of the outline leaves out. Of an edge's two
-// different ends, exactly one is.
-bool IsFarEnd(TPoint other, TPoint v)
-{
-    const std::int64_t dx = std::int64_t{v.X} - other.X, dy = std::int64_t{v.Y} - other.Y;
-    return (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy) ? dx > 0 : dy > 0;
-}
-
 // floor(dx / dy) for dy > 0, with no branch: whether an edge of a detailed
 // outline is steep is as good as random.
 std::int64_t ColumnsPerRow(std::int64_t dx, std::int64_t dy)
@@ -61,30 +52,17 @@ void TPolygonRasterizer::Draw(const TPixelSurface& surface, std::span<const TPoi
 // One pass over the vertices: the edges' marks, and the polygon's bounds.
 void TPolygonRasterizer::MarkEdges(std::span<const TPoint> points, bool filled, TPoint& low, TPoint& high)
 {
-    // A vertex that is the far end of both its edges is in neither share;
-    // the far end of an edge is one of its two ends, so it is enough to know
-    // whether it is the end an edge goes to.
-    bool first = true, firstEndsFar = false, previousEndsFar = false;
     ForEachEdge(points, [&](TPoint a, TPoint b) {
         low = {std::min(low.X, b.X), std::min(low.Y, b.Y)};
         high = {std::max(high.X, b.X), std::max(high.Y, b.Y)};
-        const bool endsFar = IsFarEnd(a, b);
         if (OnSurface(a) && OnSurface(b)) {
             if (filled) MarkCrossings(a, b);
             MarkOutline(a, b);
-            // Marked without a branch: which vertices these are is as good as random.
-            MarkOutlinePixelIf(a.X, a.Y, previousEndsFar && !endsFar && !first);
         } else {
             if (filled) MarkFarCrossings(a, b);
             MarkFarOutline(a, b);
-            if (previousEndsFar && !endsFar && !first && OnSurface(a)) MarkOutlinePixel(a.X, a.Y);
         }
-        if (first) firstEndsFar = endsFar;
-        first = false;
-        previousEndsFar = endsFar;
     });
-    // The first vertex joins the closing edge to the first.
-    if (!first && previousEndsFar && !firstEndsFar && OnSurface(points[0])) MarkOutlinePixel(points[0].X, points[0].Y);
 }
 
 void TPolygonRasterizer::Prepare(const TPixelSurface& surface)
@@ -157,7 +135,7 @@ __attribute__((always_inline)) inline void TPolygonRasterizer::MarkOutline(TPoin
     const std::uint64_t minorStep = (alongX ? rowBits : 1) * (across < 0 ? ~std::uint64_t{0} : 1); // wraps as -1
     std::uint64_t position = BitPosition(start.X, start.Y);
     std::uint64_t* plane = outline_.data();
-    for (std::int64_t t = 0; t < n; ++t) {
+    for (std::int64_t t = 0; t <= n; ++t) {
         plane[position >> 6] |= std::uint64_t{1} << (position & 63);
         remainder += twiceAcross;
         const bool carry = remainder >= denominator;

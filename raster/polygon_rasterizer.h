@@ -46,10 +46,6 @@ private:
     {
         outline_[static_cast<std::size_t>(y * rowWords_ + (x >> 6))] |= std::uint64_t{1} << (x & 63);
     }
-    void MarkOutlinePixelIf(std::int64_t x, std::int64_t y, bool mark)
-    {
-        outline_[static_cast<std::size_t>(y * rowWords_ + (x >> 6))] |= std::uint64_t{mark} << (x & 63);
-    }
     void FlipCrossing(std::int64_t x, std::int64_t y)
     {
         crossings_[static_cast<std::size_t>(y * rowWords_ + (x >> 6))] ^= std::uint64_t{1} << (x & 63);
