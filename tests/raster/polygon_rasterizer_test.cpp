@@ -180,10 +180,15 @@ TComparison Compare(const QImage& ours, const QImage& qt)
 TEST(PolygonRasterizer, FillsAsQPainterDoesAndOutlinesWhereItDoes)
 {
     for (const TShape& shape : ShapesWithinTheSurface()) {
-        const TComparison c = Compare(Rasterized(shape.Polygons), Painted(shape.Polygons));
-        EXPECT_EQ(c.InteriorDiffering, 0) << shape.Name;
-        EXPECT_EQ(c.OutlineMissing, 0) << shape.Name;
-        std::cout << shape.Name << ": " << c.Differing << " pixels differ from QPainter\n";
+        const QImage painted = Painted(shape.Polygons);
+        for (const TVectorPath path : {TVectorPath::Baseline, TVectorPath::Avx2, TVectorPath::Avx512}) {
+            if (!Supported(path)) continue;
+            const TComparison c = Compare(Rasterized(shape.Polygons, path), painted);
+            EXPECT_EQ(c.InteriorDiffering, 0) << shape.Name << ", path " << static_cast<int>(path);
+            EXPECT_EQ(c.OutlineMissing, 0) << shape.Name << ", path " << static_cast<int>(path);
+            if (path == TVectorPath::Baseline)
+                std::cout << shape.Name << ": " << c.Differing << " pixels differ from QPainter\n";
+        }
     }
 }
 
