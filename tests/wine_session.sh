@@ -7,7 +7,7 @@ start_wine() { # start_wine PREFIX
     timeout 120 wineboot -i >/dev/null 2>&1
     timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -k 2>/dev/null || true
-    wineserver -w
+    timeout 30 wineserver -w || true
     wineserver -p
     # Wine's services start now, so that they do not hold ctest's output pipe.
     timeout 60 wine cmd /c exit </dev/null >/dev/null 2>&1
@@ -15,6 +15,6 @@ start_wine() { # start_wine PREFIX
 
 stop_wine() {
     wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
+    timeout 30 wineserver -w 2>/dev/null || true
     rm -rf "$WINEPREFIX"
 }
