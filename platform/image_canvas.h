@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QRawFont>
 #include <memory>
-#include <vector>
 
 class QPainter;
 

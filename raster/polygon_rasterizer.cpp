@@ -24,14 +24,6 @@ void ForEachEdge(std::span<const TPoint> points, TEdge edge)
     if (points[from] != points[0]) edge(points[from], points[0]);
 }
 
-// floor(dx / dy) for dy > 0, with no branch: whether an edge of a detailed
-// outline is steep is as good as random.
-std::int64_t ColumnsPerRow(std::int64_t dx, std::int64_t dy)
-{
-    const std::int64_t quotient = dx / dy;
-    return quotient - static_cast<std::int64_t>(dx < 0 && quotient * dy != dx);
-}
-
 } // namespace
 
 void TPolygonRasterizer::Draw(const TPixelSurface& surface, std::span<const TPoint> points,
@@ -90,7 +82,7 @@ __attribute__((always_inline)) inline void TPolygonRasterizer::MarkCrossings(TPo
     const std::int64_t dx = std::int64_t{bottom.X} - top.X, dy = std::int64_t{bottom.Y} - top.Y;
     const std::int64_t denominator = 2 * dy;
     // Row y0 + j crosses at floor(N / 2dy), N = (2 x0 + 1) dy + dx (2j + 1).
-    const std::int64_t perRow = ColumnsPerRow(dx, dy), stepRemainder = 2 * (dx - perRow * dy);
+    const std::int64_t perRow = FloorDiv(dx, dy), stepRemainder = 2 * (dx - perRow * dy);
     const std::int64_t firstOffset = (perRow + 1) >> 1;
     std::int64_t remainder = dy + dx - firstOffset * denominator;
     std::uint64_t position = BitPosition(top.X + firstOffset, top.Y);

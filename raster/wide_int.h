@@ -6,17 +6,13 @@
 // range; GCC and Clang both have the type.
 __extension__ using TInt128 = __int128;
 
-// Rounds towards minus infinity, whatever the signs.
-constexpr std::int64_t FloorDiv(std::int64_t n, std::int64_t d)
+// Rounds towards minus infinity, whatever the signs. Written without a
+// branch: the signs of a detailed outline's edges follow no pattern.
+template <class TInteger>
+constexpr TInteger FloorDiv(TInteger n, TInteger d)
 {
-    const std::int64_t q = n / d;
-    return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
-}
-
-constexpr TInt128 FloorDiv(TInt128 n, TInt128 d)
-{
-    const TInt128 q = n / d;
-    return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+    const TInteger q = n / d;
+    return q - static_cast<TInteger>(n % d != 0 && ((n < 0) != (d < 0)));
 }
 
 constexpr TInt128 CeilDiv(TInt128 n, TInt128 d)
