@@ -10,7 +10,7 @@ TFormDescription MakeForm1Description()
     form.Width = 512;
     form.Height = 491;
     form.VertScrollPosition = 257;
-    form.Caption = QStringLiteral("Form1");
+    form.Caption = "Form1";
     form.Color = clBtnFace;
     form.Font = TFontDescription{"MS Sans Serif", -11, false, false, clWindowText};
     form.OnCreate = "FormCreate";
@@ -22,7 +22,7 @@ TFormDescription MakeForm1Description()
     button1.Top = 415;
     button1.Width = 657;
     button1.Height = 25;
-    button1.Caption = QString::fromUtf8("Нарисовать карту Мордовии");
+    button1.Caption = "Нарисовать карту Мордовии";
     button1.Font = TFontDescription{"MS Sans Serif", -24, true, true, clTeal};
     button1.TabOrder = 0;
     button1.OnClick = "Button1Click";

@@ -2,9 +2,9 @@
 // once (what every pan step does first), bare QPainter::drawPolygon calls
 // over the same point arrays, and writing the pixels the polygons cover.
 #include "draw_map.h"
-#include "font_description.h"
 #include "image_canvas.h"
 #include "polygon_rasterizer.h"
+#include "qt_font.h"
 #include "region_loader.h"
 #include "retained_surface.h"
 #include "temp_dir.h"

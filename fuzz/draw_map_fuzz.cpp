@@ -3,9 +3,9 @@
 // through every vector path of the rasterizer: no undefined behaviour,
 // bounded time, and the same pixels on every path.
 #include "draw_map.h"
-#include "font_description.h"
 #include "image_canvas.h"
 #include "polygon_rasterizer.h"
+#include "qt_font.h"
 #include "recording_canvas.h"
 
 #include <QGuiApplication>

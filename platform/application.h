@@ -2,7 +2,6 @@
 
 #include "form.h"
 
-#include <QApplication>
 #include <memory>
 #include <new>
 #include <vector>
@@ -12,7 +11,8 @@
 class TApplication {
 public:
     // Only the program's own path is taken from the command line: the
-    // program takes no options, and Qt is given none to act on.
+    // program takes no options, and the window system is given none to act
+    // on.
     TApplication(int argc, char** argv);
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -45,8 +45,7 @@ public:
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
 
-    int qtArgc_ = 1;
-    std::vector<char*> qtArgv_;
-    std::unique_ptr<QApplication> qt_;
+    class TPeer; // what the window system keeps for the application
+    std::unique_ptr<TPeer> peer_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -1,10 +1,35 @@
 #include "application_title.h"
 
-QString ApplicationTitle(const QString& programPath)
+#include "letter_case.h"
+#include "utf8.h"
+
+namespace {
+
+#ifdef _WIN32
+constexpr std::string_view FolderSeparators = "/\\";
+#else
+constexpr std::string_view FolderSeparators = "/";
+#endif
+
+bool IsHighSurrogate(char16_t c)
 {
-    QString name = programPath.mid(programPath.lastIndexOf(u'/') + 1);
-    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
-    if (name.isEmpty()) return name;
-    const qsizetype firstLength = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
-    return name.left(firstLength) + name.mid(firstLength).toLower();
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+} // namespace
+
+std::string_view FileNameOf(std::string_view programPath)
+{
+    const std::size_t separator = programPath.find_last_of(FolderSeparators);
+    return separator == std::string_view::npos ? programPath : programPath.substr(separator + 1);
+}
+
+std::string ApplicationTitle(std::string_view programPath)
+{
+    std::string_view name = FileNameOf(programPath);
+    name = name.substr(0, name.find('.'));
+    const std::u16string title = Utf8ToUtf16(name);
+    if (title.empty()) return {};
+    const std::size_t firstLength = IsHighSurrogate(title[0]) && title.size() > 1 ? 2 : 1;
+    return Utf16ToUtf8(title.substr(0, firstLength) + ToLowerCase(std::u16string_view(title).substr(firstLength)));
 }

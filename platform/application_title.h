@@ -1,8 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 // The name the program goes by in its task-bar entry and message boxes: its
 // file's name without the folder, cut before the first ".", every character
-// after the first in lower case. "/opt/ABC.DEF.EXE" gives "Abc".
-QString ApplicationTitle(const QString& programPath);
+// after the first in lower case. "/opt/ABC.DEF.EXE" gives "Abc". Paths and
+// titles are UTF-8.
+std::string ApplicationTitle(std::string_view programPath);
+
+// The file's name without the folder; on Windows "\" ends a folder too.
+std::string_view FileNameOf(std::string_view programPath);

@@ -2,32 +2,35 @@
 
 #include "font_description.h"
 
-#include <QPushButton>
 #include <functional>
+#include <memory>
+#include <string>
 
+class TButtonPeer;
 class TForm;
 
 // A push button on a form. While it has the keyboard focus it takes every
 // key: Space and Enter click it, and nothing it types reaches the form.
-class TButton : public QPushButton {
-    Q_OBJECT
+// Made by its form (TForm::AddButton), which owns it.
+class TButton {
 public:
     explicit TButton(TForm& owner);
+    TButton(const TButton&) = delete;
+    TButton& operator=(const TButton&) = delete;
+    ~TButton();
 
     std::function<void()> OnClick;
 
     // Left and Top count from the form's stored scroll position.
     void SetBounds(int left, int top, int width, int height);
-    void SetCaption(const QString& caption) { setText(caption); }
+    // UTF-8.
+    void SetCaption(const std::string& caption);
     void SetFont(const TFontDescription& font);
-    bool Visible() const { return !isHidden(); }
+    bool Visible() const;
     void SetVisible(bool visible);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    TButtonPeer& Peer() { return *peer_; }
 
 private:
-    TForm& owner_;
+    std::unique_ptr<TButtonPeer> peer_;
 };

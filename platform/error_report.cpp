@@ -1,9 +1,7 @@
 #include "error_report.h"
 
+#include "error_box.h"
 #include "program_name.h"
-#include "x11_window.h"
-
-#include <QMessageBox>
 
 #include <exception>
 #include <new>
@@ -14,16 +12,6 @@ TErrorReporter& InstalledReporter()
 {
     static TErrorReporter reporter;
     return reporter;
-}
-
-void ShowMessageBox(const TErrorReport& report)
-{
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.Caption), QString::fromStdString(report.Text),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.show();
-    if (report.Caption.empty()) ShowEmptyNativeTitle(box);
-    box.exec();
 }
 
 std::string CurrentExceptionMessage()
@@ -59,7 +47,7 @@ void ReportCurrentException() noexcept
         if (InstalledReporter())
             InstalledReporter()(report);
         else
-            ShowMessageBox(report);
+            ShowErrorBox(report);
     } catch (...) {
         // Nothing is left to report with; the program goes on.
     }

@@ -23,7 +23,7 @@ void SetErrorReporter(TErrorReporter reporter);
 void ReportCurrentException() noexcept;
 
 // Runs an event handler; an error escaping it is reported and the program
-// goes on. No exception ever crosses back into Qt's event handling.
+// goes on. No exception ever crosses back into the window system.
 template <class THandler>
 void RunHandler(THandler&& handler) noexcept
 {

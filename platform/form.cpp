@@ -1,128 +1,57 @@
 #include "form.h"
 
-#include "device_pixels.h"
 #include "error_report.h"
-#include "qt_colors.h"
-#include "typed_characters.h"
-#include "x11_window.h"
+#include "form_peer.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QScrollBar>
-
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-QSize ScreenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->size() : QSize(1, 1);
-}
-
-// The least change of `start` that brings [low, low + length) into
-// [start, start + visible); the low edge wins when it cannot all fit.
-int ScrollToShow(int start, int visible, int low, int length)
-{
-    if (low < start || length > visible) return low;
-    if (low + length > start + visible) return low + length - visible;
-    return start;
-}
-
-// The window manager counts its frame in device pixels.
-QMargins ToLogicalPixels(const QMargins& device, qreal scale)
-{
-    const auto logical = [scale](int pixels) { return static_cast<int>(std::lround(pixels / scale)); };
-    return {logical(device.left()), logical(device.top()), logical(device.right()), logical(device.bottom())};
-}
-
-void ApplyScrollRange(QScrollBar& bar, int content, int visible)
-{
-    bar.setRange(0, std::max(0, content - visible));
-    bar.setPageStep(std::max(1, visible));
-}
-
-} // namespace
-
-TForm::TForm()
-    : surface_(ToDevicePixels(ScreenSize(), devicePixelRatioF()), QApplication::font(), QApplication::palette())
-{
-    setFrameShape(QFrame::NoFrame);
-    // The window takes the focus only by being given it: a click on its
-    // empty area must not take the focus from a control.
-    setFocusPolicy(Qt::NoFocus);
-    viewport()->setFocusPolicy(Qt::NoFocus);
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    viewport()->setAttribute(Qt::WA_StaticContents);
-    horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
-}
+TForm::TForm() : peer_(MakeFormPeer(*this)) {}
 
 TForm::~TForm() = default;
 
+void TForm::SetCaption(const std::string& caption)
+{
+    peer_->SetCaption(caption);
+}
+
 void TForm::SetBounds(int left, int top, int width, int height)
 {
-    move(left, top);
-    resize(width, height);
-    storedOuter_ = QRect(left, top, width, height);
+    peer_->SetBounds(left, top, width, height);
 }
 
 void TForm::SetColor(TColor color)
 {
-    surface_.SetBackground(ResolveColor(color, palette()));
-    Repaint();
+    peer_->SetColor(color);
 }
 
 void TForm::SetFont(const TFontDescription& font)
 {
-    font_ = font;
-    setFont(ToQFont(font));
-    fontScale_ = DeviceScale();
-    surface_.SetFont(ToQFont(font, fontScale_));
+    peer_->SetFont(font);
 }
 
-TCanvas& TForm::Canvas()
+void TForm::SetStoredScrollPosition(int left, int top)
 {
-    FollowDeviceScale();
-    return surface_.Canvas();
-}
-
-// On a screen of another density, what is drawn from now on takes that
-// screen's font size; what was drawn stays as it is.
-void TForm::FollowDeviceScale()
-{
-    const qreal scale = DeviceScale();
-    if (scale == fontScale_) return;
-    fontScale_ = scale;
-    surface_.SetFont(ToQFont(font_, scale));
-    surface_.GrowToCover(ToDevicePixels(viewport()->size(), scale));
-}
-
-void TForm::SetStoredScrollPosition(QPoint position)
-{
-    storedScroll_ = position;
+    peer_->SetStoredScrollPosition(left, top);
 }
 
 void TForm::SetWindowState(TWindowState state)
 {
     windowState_ = state;
-    if (shown_) setWindowState(state == wsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    peer_->ApplyWindowState(state);
 }
 
 void TForm::Repaint()
 {
-    surface_.Clear();
-    viewport()->update();
+    peer_->Repaint();
 }
 
-QPoint TForm::ScrollPosition() const
+TCanvas& TForm::Canvas()
 {
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    return peer_->Canvas();
+}
+
+TButton& TForm::AddButton()
+{
+    controls_.push_back(std::make_unique<TButton>(*this));
+    return *controls_.back();
 }
 
 void TForm::RaiseCreate()
@@ -132,166 +61,5 @@ void TForm::RaiseCreate()
 
 void TForm::ShowInRecordedState()
 {
-    // The stored size is the outer one, frame included; the frame's size is
-    // known only from the window manager, before the window maps.
-    const QMargins frame = FrameExtentsBeforeMapping(*this);
-    if (!frame.isNull()) setGeometry(storedOuter_.marginsRemoved(ToLogicalPixels(frame, DeviceScale())));
-    if (windowState_ == wsMaximized)
-        showMaximized();
-    else
-        show();
-    activateWindow();
-}
-
-void TForm::PlaceControl(QWidget& control, const QRect& storedBounds)
-{
-    control.setParent(viewport());
-    placements_.push_back({&control, storedBounds.translated(storedScroll_)});
-    UpdateScrolling();
-}
-
-void TForm::ControlVisibilityChanged(QWidget& control, const QRect& formerClientArea)
-{
-    if (!control.isVisible() && (focusWidget() == nullptr || focusWidget() == &control || !focusWidget()->isVisible()))
-        setFocus(Qt::OtherFocusReason);
-    const QSize before = viewport()->size();
-    UpdateScrolling();
-    const qreal scale = DeviceScale();
-    surface_.Clear(ToDevicePixels(formerClientArea, scale));
-    // Whatever the scroll bars gave back to the client area.
-    surface_.Clear(
-        ToDevicePixels(QRect(before.width(), 0, viewport()->width() - before.width(), viewport()->height()), scale));
-    surface_.Clear(
-        ToDevicePixels(QRect(0, before.height(), viewport()->width(), viewport()->height() - before.height()), scale));
-    viewport()->update();
-}
-
-void TForm::MessageDone()
-{
-    surface_.EndDrawing();
-    viewport()->update();
-}
-
-void TForm::ScrollIntoView(const QWidget& control)
-{
-    for (const TPlacement& placement : placements_) {
-        if (placement.Control != &control) continue;
-        const QRect& r = placement.Content;
-        const QSize visible = viewport()->size();
-        horizontalScrollBar()->setValue(
-            ScrollToShow(horizontalScrollBar()->value(), visible.width(), r.left(), r.width()));
-        verticalScrollBar()->setValue(
-            ScrollToShow(verticalScrollBar()->value(), visible.height(), r.top(), r.height()));
-    }
-}
-
-QSize TForm::ContentExtent() const
-{
-    QSize extent(0, 0);
-    for (const TPlacement& placement : placements_)
-        if (!placement.Control->isHidden())
-            extent = extent.expandedTo(QSize(placement.Content.right() + 1, placement.Content.bottom() + 1));
-    return extent;
-}
-
-void TForm::UpdateScrolling()
-{
-    if (updatingScrolling_) return;
-    updatingScrolling_ = true;
-    // A scroll bar that comes or goes changes the room on the other axis:
-    // settle both, at once rather than on Qt's later layout pass, so the
-    // client area has its final size when this returns.
-    const QSize extent = ContentExtent();
-    for (int round = 0; round < 3; ++round) {
-        const QSize visible = viewport()->size();
-        ApplyScrollRange(*horizontalScrollBar(), extent.width(), visible.width());
-        ApplyScrollRange(*verticalScrollBar(), extent.height(), visible.height());
-        setHorizontalScrollBarPolicy(horizontalScrollBar()->maximum() > 0 ? Qt::ScrollBarAlwaysOn
-                                                                          : Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(verticalScrollBar()->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        if (viewport()->size() == visible) break;
-    }
-    if (!shown_) {
-        horizontalScrollBar()->setValue(storedScroll_.x());
-        verticalScrollBar()->setValue(storedScroll_.y());
-    }
-    surface_.GrowToCover(ToDevicePixels(viewport()->size(), DeviceScale()));
-    PositionControls();
-    updatingScrolling_ = false;
-}
-
-void TForm::PositionControls()
-{
-    const QPoint origin = ScrollPosition();
-    for (const TPlacement& placement : placements_)
-        placement.Control->setGeometry(placement.Content.translated(-origin));
-}
-
-void TForm::scrollContentsBy(int /*dx*/, int /*dy*/)
-{
-    // The surface stays in client coordinates; only the controls move.
-    PositionControls();
-}
-
-bool TForm::viewportEvent(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::Paint: {
-        const QRect area = static_cast<QPaintEvent*>(event)->rect();
-        QPainter painter(viewport());
-        const qreal scale = DeviceScale();
-        surface_.PaintOnto(painter, ToDevicePixels(area, scale), scale);
-        return true;
-    }
-    case QEvent::Resize: UpdateScrolling(); return true;
-    default: return QAbstractScrollArea::viewportEvent(event);
-    }
-}
-
-void TForm::keyPressEvent(QKeyEvent* event)
-{
-    // Arrow and page keys do not scroll the window, as they would by default.
-    event->accept();
-    for (char key : TypedCharacters(*event)) {
-        RunHandler([&] {
-            if (OnKeyPress) OnKeyPress(key);
-        });
-        MessageDone();
-    }
-}
-
-void TForm::keyReleaseEvent(QKeyEvent* event)
-{
-    event->accept();
-}
-
-void TForm::FocusFirstControlOrSelf()
-{
-    for (const TPlacement& placement : placements_) {
-        QWidget* control = placement.Control;
-        if (!control->isHidden() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
-            control->setFocus(Qt::ActiveWindowFocusReason);
-            return;
-        }
-    }
-    setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void TForm::showEvent(QShowEvent* event)
-{
-    QAbstractScrollArea::showEvent(event);
-    if (shown_) return;
-    UpdateScrolling();
-    shown_ = true;
-    FocusFirstControlOrSelf();
-}
-
-bool TForm::event(QEvent* event)
-{
-    const bool handled = QAbstractScrollArea::event(event);
-    if (event->type() == QEvent::WindowActivate) {
-        QWidget* focus = focusWidget();
-        if (focus == nullptr || focus->isHidden()) FocusFirstControlOrSelf();
-    }
-    return handled;
+    peer_->ShowInRecordedState(windowState_);
 }

@@ -3,37 +3,43 @@
 #include "canvas.h"
 #include "colors.h"
 #include "font_description.h"
-#include "retained_surface.h"
 
-#include <QAbstractScrollArea>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 enum TWindowState { wsNormal, wsMaximized };
 
+class TButton;
+class TFormPeer;
+
 // A top-level window whose client area scrolls over its controls and whose
-// drawing surface is retained (see TRetainedSurface). The surface counts in
-// client coordinates whatever the scroll state. The window holds the
-// keyboard focus itself only when no control in it can take it.
-class TForm : public QAbstractScrollArea {
-    Q_OBJECT
+// drawing is retained: what is drawn survives the window being covered,
+// minimised or resized. Drawing counts in client coordinates whatever the
+// scroll state. The window holds the keyboard focus itself only when no
+// control in it can take it. Its toolkit state is kept by a peer that each
+// window system defines.
+class TForm {
 public:
     TForm();
-    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+    virtual ~TForm();
 
     std::function<void()> OnCreate;
     // Once for every character typed while the window itself has the focus.
     std::function<void(char& key)> OnKeyPress;
 
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // UTF-8.
+    void SetCaption(const std::string& caption);
+    // The outer bounds, frame included.
     void SetBounds(int left, int top, int width, int height);
     void SetColor(TColor color);
     void SetFont(const TFontDescription& font);
-    // Device pixels per 96-dpi pixel of the screen the window is on.
-    qreal DeviceScale() const { return devicePixelRatioF(); }
     // The scroll position the stored layout was made at; controls placed
     // afterwards count their position from it.
-    void SetStoredScrollPosition(QPoint position);
+    void SetStoredScrollPosition(int left, int top);
 
     TWindowState WindowState() const { return windowState_; }
     // On a window not yet shown this only records the state.
@@ -43,48 +49,19 @@ public:
     void Repaint();
     // Draws in device pixels, with the window's font scaled to the screen.
     TCanvas& Canvas();
-    // In device pixels.
-    const QImage& Surface() { return surface_.Image(); }
-    QPoint ScrollPosition() const;
-    QColor BackgroundColor() const { return surface_.Background(); }
 
-    // Used by the creating application and by the controls.
+    // A new button on the form, owned by it.
+    TButton& AddButton();
+
+    // Used by the creating application.
     void RaiseCreate();
     void ShowInRecordedState();
-    void PlaceControl(QWidget& control, const QRect& storedBounds);
-    void ControlVisibilityChanged(QWidget& control, const QRect& formerClientArea);
-    void ScrollIntoView(const QWidget& control);
-    // The click or key being handled is done: what was drawn goes to the
-    // screen.
-    void MessageDone();
 
-protected:
-    bool viewportEvent(QEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
+    TFormPeer& Peer() { return *peer_; }
 
 private:
-    struct TPlacement {
-        QWidget* Control;
-        QRect Content; // in content coordinates
-    };
-
-    void UpdateScrolling();
-    void FollowDeviceScale();
-    void PositionControls();
-    void FocusFirstControlOrSelf();
-    QSize ContentExtent() const;
-
-    TRetainedSurface surface_;
-    TFontDescription font_;
-    qreal fontScale_ = 1;
-    std::vector<TPlacement> placements_;
-    QPoint storedScroll_;
-    QRect storedOuter_;
+    std::unique_ptr<TFormPeer> peer_;
+    // Declared after the peer, so they go first.
+    std::vector<std::unique_ptr<TButton>> controls_;
     TWindowState windowState_ = wsNormal;
-    bool shown_ = false;
-    bool updatingScrolling_ = false;
 };

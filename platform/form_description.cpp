@@ -19,14 +19,14 @@ std::map<std::string, TButton*, std::less<>> LoadFormDescription(TForm& form, co
                                                                  const THandlerTable& handlers)
 {
     form.SetBounds(description.Left, description.Top, description.Width, description.Height);
-    form.SetStoredScrollPosition({0, description.VertScrollPosition});
+    form.SetStoredScrollPosition(0, description.VertScrollPosition);
     form.SetCaption(description.Caption);
     form.SetColor(description.Color);
     form.SetFont(description.Font);
 
     std::map<std::string, TButton*, std::less<>> buttons;
     for (const TButtonDescription& b : description.Buttons) {
-        auto* button = new TButton(form); // owned by the form through Qt's parent
+        TButton* button = &form.AddButton();
         button->SetCaption(b.Caption);
         button->SetFont(b.Font);
         button->SetBounds(b.Left, b.Top, b.Width, b.Height);

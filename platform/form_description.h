@@ -15,7 +15,7 @@
 struct TButtonDescription {
     std::string Name;
     int Left = 0, Top = 0, Width = 0, Height = 0;
-    QString Caption;
+    std::string Caption; // UTF-8
     TFontDescription Font;
     int TabOrder = 0;
     std::string OnClick;
@@ -24,7 +24,7 @@ struct TButtonDescription {
 struct TFormDescription {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     int VertScrollPosition = 0;
-    QString Caption;
+    std::string Caption; // UTF-8
     TColor Color = clBtnFace;
     TFontDescription Font;
     std::string OnCreate;

@@ -19,6 +19,5 @@ const TProgramName& RunningProgram()
 
 void SetRunningProgram(const std::string& programPath)
 {
-    const QString path = QString::fromLocal8Bit(programPath);
-    StoredProgramName() = {path.mid(path.lastIndexOf(u'/') + 1).toStdString(), ApplicationTitle(path).toStdString()};
+    StoredProgramName() = {std::string(FileNameOf(programPath)), ApplicationTitle(programPath)};
 }

@@ -14,4 +14,5 @@ struct TProgramName {
 };
 
 const TProgramName& RunningProgram();
+// The path is UTF-8.
 void SetRunningProgram(const std::string& programPath);

@@ -3,6 +3,9 @@
 #include "form1_description.h"
 #include "main_window.h"
 #include "program_name.h"
+#include "qt_button.h"
+#include "qt_font.h"
+#include "qt_form.h"
 #include "region_loader.h"
 #include "temp_dir.h"
 
@@ -57,13 +60,13 @@ protected:
             Form1->RaiseCreate();
         }
         Form1->ShowInRecordedState();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     }
 
     void StartAndClick()
     {
         Start();
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QTest::mouseClick(&Button(), Qt::LeftButton);
     }
 
     // Sends a key as the keyboard would: to whatever has the focus.
@@ -80,12 +83,14 @@ protected:
             const TCurrentDirectory inFixture(dir.Path());
             Form1 = new TForm1();
         }
-        Form1->resize(size);
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        Window().resize(size);
+        Window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
     }
 
-    static QColor At(int x, int y) { return Form1->Surface().pixelColor(x, y); }
+    static TQtForm& Window() { return QtWidgetOf(*Form1); }
+    static TQtButton& Button() { return QtWidgetOf(*Form1->Button1); }
+    static QColor At(int x, int y) { return Window().Surface().pixelColor(x, y); }
 
     TTempDir dir;
     std::vector<TErrorReport> reports;
@@ -94,16 +99,16 @@ protected:
 TEST_F(MainWindow, OpensMaximizedTitledForm1WithTheButtonFocused)
 {
     Start();
-    EXPECT_EQ(Form1->windowTitle(), "Form1");
-    EXPECT_TRUE(Form1->isMaximized());
+    EXPECT_EQ(Window().windowTitle(), "Form1");
+    EXPECT_TRUE(Window().isMaximized());
     EXPECT_EQ(Regions.size(), RegionCount);
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(Form1->Button1->hasFocus());
-    EXPECT_EQ(Form1->Button1->text(), QString::fromUtf8("Нарисовать карту Мордовии"));
-    const QFont font = Form1->Button1->font();
+    EXPECT_TRUE(Button().hasFocus());
+    EXPECT_EQ(Button().text(), QString::fromUtf8("Нарисовать карту Мордовии"));
+    const QFont font = Button().font();
     EXPECT_TRUE(font.bold() && font.italic());
     EXPECT_EQ(font.pixelSize(), 24);
-    EXPECT_EQ(Form1->Button1->palette().color(QPalette::ButtonText), QColor(0, 128, 128));
+    EXPECT_EQ(Button().palette().color(QPalette::ButtonText), QColor(0, 128, 128));
 }
 
 TEST_F(MainWindow, LoadFailureIsReportedAndTheWindowStillOpensMaximized)
@@ -118,22 +123,22 @@ TEST_F(MainWindow, LoadFailureIsReportedAndTheWindowStillOpensMaximized)
     EXPECT_NE(diagnostic.find("mordovia-map: raion7.krd: File not found.\n"), std::string::npos);
     EXPECT_EQ(Regions.size(), 7U);
     EXPECT_EQ(Form1->WindowState(), wsMaximized); // recorded before the loading began
-    EXPECT_TRUE(Form1->isMaximized());
-    EXPECT_TRUE(Form1->Button1->isVisible());
+    EXPECT_TRUE(Window().isMaximized());
+    EXPECT_TRUE(Button().isVisible());
 }
 
 TEST_F(MainWindow, PanningKeysDoNothingBeforeTheClick)
 {
     Start();
-    const QImage before = Form1->Surface().copy();
-    QTest::mouseClick(Form1->viewport(), Qt::LeftButton, {}, QPoint(20, 20)); // the empty client area
-    EXPECT_TRUE(Form1->Button1->hasFocus());
+    const QImage before = Window().Surface().copy();
+    QTest::mouseClick(Window().viewport(), Qt::LeftButton, {}, QPoint(20, 20)); // the empty client area
+    EXPECT_TRUE(Button().hasFocus());
     for (const char* key : {"a", "d", "w", "s"}) Type(Qt::Key_A, key);
-    QTest::keyClick(Form1->Button1, 'a'); // straight to the button: it must not pass it on
+    QTest::keyClick(&Button(), 'a'); // straight to the button: it must not pass it on
     EXPECT_EQ(OffsetX, 0);
     EXPECT_EQ(OffsetY, 0);
-    EXPECT_EQ(Form1->Surface(), before);
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    EXPECT_EQ(Window().Surface(), before);
+    QTest::mouseClick(&Button(), Qt::LeftButton);
     EXPECT_EQ(OffsetX, 250);
     EXPECT_EQ(At(250, 680), Red);
 }
@@ -151,7 +156,7 @@ TEST_F(MainWindow, SpaceAndEnterClickTheFocusedButtonEscapeDoesNot)
         SetUp();
         Start();
         Type(c.key, c.text);
-        EXPECT_EQ(Form1->Button1->isHidden(), c.clicks) << c.text;
+        EXPECT_EQ(Button().isHidden(), c.clicks) << c.text;
         EXPECT_EQ(OffsetX, c.clicks ? 250 : 0);
     }
 }
@@ -159,12 +164,12 @@ TEST_F(MainWindow, SpaceAndEnterClickTheFocusedButtonEscapeDoesNot)
 TEST_F(MainWindow, ClickHidesTheButtonForGoodAndDrawsTheMapWhereItStood)
 {
     StartAndClick();
-    EXPECT_TRUE(Form1->Button1->isHidden());
+    EXPECT_TRUE(Button().isHidden());
     EXPECT_EQ(OffsetX, InitialOffset);
     EXPECT_EQ(OffsetY, InitialOffset);
-    EXPECT_EQ(QApplication::focusWidget(), Form1);
-    EXPECT_FALSE(Form1->verticalScrollBar()->isVisible());
-    EXPECT_EQ(Form1->ScrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), &Window());
+    EXPECT_FALSE(Window().verticalScrollBar()->isVisible());
+    EXPECT_EQ(Window().ScrollPosition(), QPoint(0, 0));
     EXPECT_EQ(At(250, 680), Red);                   // the marker of (500, 930)
     EXPECT_EQ(At(220, 660), QColor(255, 255, 255)); // inside its polygon
 
@@ -172,9 +177,9 @@ TEST_F(MainWindow, ClickHidesTheButtonForGoodAndDrawsTheMapWhereItStood)
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    EXPECT_EQ(QApplication::focusWidget(), Form1);
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    EXPECT_EQ(QApplication::focusWidget(), &Window());
     Type(Qt::Key_A, "a");
     EXPECT_EQ(OffsetX, 260);
 }
@@ -203,7 +208,7 @@ TEST_F(MainWindow, OtherKeysDoNothingNotEvenARepaint)
     StartAndClick();
     Form1->Canvas().Brush.SetColor(clRed);
     Form1->Canvas().Ellipse(20, 20, 30, 30);
-    const QImage before = Form1->Surface().copy();
+    const QImage before = Window().Surface().copy();
     struct Case {
         Qt::Key key;
         const char* text;
@@ -216,8 +221,8 @@ TEST_F(MainWindow, OtherKeysDoNothingNotEvenARepaint)
                           Case{Qt::Key_1, "1", Qt::NoModifier}, Case{Qt::Key_PageDown, "", Qt::NoModifier}})
         Type(c.key, c.text, c.modifiers);
     EXPECT_EQ(QPoint(OffsetX, OffsetY), QPoint(250, 250));
-    EXPECT_EQ(Form1->Surface(), before);
-    EXPECT_EQ(Form1->ScrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(Window().Surface(), before);
+    EXPECT_EQ(Window().ScrollPosition(), QPoint(0, 0));
 }
 
 TEST_F(MainWindow, OffsetsHaveNoBoundsAndOppositeKeysCancel)
@@ -244,39 +249,39 @@ TEST_F(MainWindow, AutoRepeatedKeysEachMoveOneStep)
 TEST_F(MainWindow, MapSurvivesARepaintTheSystemAsksForAndResizing)
 {
     StartAndClick();
-    EXPECT_EQ(Form1->viewport()->grab().toImage().pixelColor(250, 680), Red);
+    EXPECT_EQ(Window().viewport()->grab().toImage().pixelColor(250, 680), Red);
 
-    Form1->showNormal();
-    Form1->resize(300, 700); // narrower than the marker's row is long, not shorter
+    Window().showNormal();
+    Window().resize(300, 700); // narrower than the marker's row is long, not shorter
     QTest::qWait(50);
-    EXPECT_EQ(Form1->viewport()->grab().toImage().pixelColor(250, 680), Red);
-    Form1->resize(2500, 1500); // beyond the screen: the surface grows
+    EXPECT_EQ(Window().viewport()->grab().toImage().pixelColor(250, 680), Red);
+    Window().resize(2500, 1500); // beyond the screen: the surface grows
     QTest::qWait(50);
-    const QImage grown = Form1->viewport()->grab().toImage();
+    const QImage grown = Window().viewport()->grab().toImage();
     EXPECT_EQ(grown.pixelColor(250, 680), Red);
-    EXPECT_EQ(grown.pixelColor(2400, 1400), Form1->BackgroundColor());
+    EXPECT_EQ(grown.pixelColor(2400, 1400), Window().BackgroundColor());
 }
 
 TEST_F(MainWindow, LargeClientAreaShowsNoScrollBarsAndTheButtonAtItsPlace)
 {
     ShowAtSize({1000, 800});
-    EXPECT_FALSE(Form1->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(Form1->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(Form1->Button1->geometry(), QRect(160, 672, 657, 25));
+    EXPECT_FALSE(Window().verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Window().horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Button().geometry(), QRect(160, 672, 657, 25));
 }
 
 TEST_F(MainWindow, ShortClientAreaScrollsTheFocusedButtonIntoView)
 {
     ShowAtSize({1000, 500});
-    Form1->Button1->setFocus();
-    EXPECT_TRUE(Form1->verticalScrollBar()->isVisible());
-    const int visible = Form1->viewport()->height();
-    EXPECT_EQ(Form1->ScrollPosition().y(), 697 - visible);
-    EXPECT_EQ(Form1->Button1->geometry().bottom() + 1, visible);
+    Button().setFocus();
+    EXPECT_TRUE(Window().verticalScrollBar()->isVisible());
+    const int visible = Window().viewport()->height();
+    EXPECT_EQ(Window().ScrollPosition().y(), 697 - visible);
+    EXPECT_EQ(Button().geometry().bottom() + 1, visible);
 
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    EXPECT_FALSE(Form1->verticalScrollBar()->isVisible());
-    EXPECT_EQ(Form1->ScrollPosition(), QPoint(0, 0));
+    QTest::mouseClick(&Button(), Qt::LeftButton);
+    EXPECT_FALSE(Window().verticalScrollBar()->isVisible());
+    EXPECT_EQ(Window().ScrollPosition(), QPoint(0, 0));
 }
 
 TEST_F(MainWindow, ShorterTableDrawsWhatThereIs)
@@ -294,7 +299,7 @@ TEST_F(MainWindow, ShorterTableDrawsWhatThereIs)
 TEST_F(MainWindow, DevicePixelsMarkerGrowsWithTheScaledFontOutlinesStayOnePixel)
 {
     StartAndClick();
-    const qreal scale = Form1->DeviceScale();
+    const qreal scale = Window().DeviceScale();
     if (const char* asked = std::getenv("QT_SCALE_FACTOR")) {
         EXPECT_EQ(scale, std::atof(asked));
     }
@@ -310,7 +315,7 @@ TEST_F(MainWindow, DevicePixelsMarkerGrowsWithTheScaledFontOutlinesStayOnePixel)
     EXPECT_EQ(At(250 + r - 1, 679), Black);
     EXPECT_EQ(At(250 + r, 679), White);
     // Its left edge, x = 450, is the one device pixel column 200.
-    EXPECT_EQ(At(199, 670), Form1->BackgroundColor());
+    EXPECT_EQ(At(199, 670), Window().BackgroundColor());
     EXPECT_EQ(At(200, 670), Black);
     EXPECT_EQ(At(201, 670), White);
 }
@@ -318,14 +323,14 @@ TEST_F(MainWindow, DevicePixelsMarkerGrowsWithTheScaledFontOutlinesStayOnePixel)
 TEST_F(MainWindow, DevicePixelsTheWindowShowsTheSurfaceOneToOne)
 {
     StartAndClick();
-    const qreal scale = Form1->DeviceScale();
-    const QSize device = ToDevicePixels(Form1->viewport()->size(), scale);
-    EXPECT_TRUE(QRect(QPoint(), Form1->Surface().size()).contains(QRect(QPoint(), device)));
-    const QImage shown = Form1->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = Window().DeviceScale();
+    const QSize device = ToDevicePixels(Window().viewport()->size(), scale);
+    EXPECT_TRUE(QRect(QPoint(), Window().Surface().size()).contains(QRect(QPoint(), device)));
+    const QImage shown = Window().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Qt rounds a fractional device size down where we round it up.
     ASSERT_TRUE(QRect(QPoint(), device).contains(QRect(QPoint(), shown.size())));
     ASSERT_GE(shown.width(), device.width() - 1);
-    EXPECT_EQ(shown, Form1->Surface().copy(QRect(QPoint(), shown.size())));
+    EXPECT_EQ(shown, Window().Surface().copy(QRect(QPoint(), shown.size())));
 }
 
 TEST_F(MainWindow, DevicePixelsAPanStepIsTenDevicePixels)

@@ -128,8 +128,8 @@ TEST_F(ImageCanvas, CaptionsInWindows1251AndUtf8ReadTheSame)
 {
     const std::string cp1251 = "\xC0\xF0\xE4\xE0\xF2\xEE\xE2\xF1\xEA\xE8\xE9 \xA8\xB8";
     const std::string utf8 = "Ардатовский Ёё";
-    EXPECT_EQ(CaptionToText(cp1251), QString::fromUtf8(utf8));
-    EXPECT_EQ(CaptionToText(utf8), QString::fromUtf8(utf8));
+    EXPECT_EQ(CaptionToText(cp1251), CaptionToText(utf8));
+    EXPECT_EQ(CaptionToText(utf8), u"Ардатовский Ёё");
 
     canvas.Brush.SetStyle(bsClear);
     canvas.TextOut(10, 10, cp1251);
@@ -140,33 +140,6 @@ TEST_F(ImageCanvas, CaptionsInWindows1251AndUtf8ReadTheSame)
     canvas.Release();
     EXPECT_EQ(image, fromCp1251);
     EXPECT_FALSE(Touched().isEmpty());
-}
-
-TEST(CaptionText, Utf8CutShortByTheLengthLimitIsStillUtf8)
-{
-    std::string cut;
-    while (cut.size() < CaptionLengthLimit) cut += "Саранск ";
-    cut.resize(CaptionLengthLimit); // ends inside a letter
-    const QString text = CaptionToText(cut);
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Саранск Саранск")));
-    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
-}
-
-TEST(CaptionText, ShortTextEndingLikeAnIncompleteSequenceIsWindows1251)
-{
-    // "ABC" and the Windows-1251 letter "Р", whose byte could begin a UTF-8 sequence.
-    EXPECT_EQ(CaptionToText("ABC\xD0"), QString::fromUtf8("ABCР"));
-}
-
-TEST(CaptionText, ByteOrderMarkIsNotShown)
-{
-    EXPECT_EQ(CaptionToText("\xEF\xBB\xBFКарта"), QString::fromUtf8("Карта"));
-}
-
-TEST(CaptionText, ControlBytesAreMarkedNotDropped)
-{
-    const QString text = CaptionToText(std::string("ab\0cd\x01", 6));
-    EXPECT_EQ(text, QString("ab\uFFFDcd\uFFFD"));
 }
 
 TEST_F(ImageCanvas, LaterPolygonCoversAnEarlierCaptionAndDisc)

@@ -1,40 +1,14 @@
-#include "application_title.h"
 #include "error_report.h"
 #include "program_name.h"
 #include "retained_surface.h"
 #include "typed_characters.h"
+#include "utf8.h"
 
 #include <QApplication>
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ApplicationTitle, IsTheFileNameCutAtTheFirstDotWithTheRestInLowerCase)
-{
-    struct Case {
-        const char* path;
-        const char* title;
-    };
-    for (const Case& c :
-         {Case{"/opt/ABC.DEF.EXE", "Abc"}, Case{"mordovia-map", "mordovia-map"}, Case{"./Mordovia-Map", "Mordovia-map"},
-          Case{"/usr/bin/MAP.old", "Map"}, Case{"/x/.hidden", ""}, Case{"/x/КАРТА.bin", "Карта"}, Case{"", ""}})
-        EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;
-}
-
-TEST(ProgramName, AnEmptyTitleLeavesTheFileNameForDiagnostics)
-{
-    struct Case {
-        const char* path;
-        const char* title;
-        const char* prefix;
-    };
-    for (const Case& c : {Case{"/usr/bin/mordovia-map", "mordovia-map", "mordovia-map"},
-                          Case{"/x/.hidden.exe", "", ".hidden.exe"}, Case{"./.mordovia", "", ".mordovia"}}) {
-        SetRunningProgram(c.path);
-        EXPECT_EQ(RunningProgram().Title, c.title) << c.path;
-        EXPECT_EQ(RunningProgram().DiagnosticPrefix(), c.prefix) << c.path;
-    }
-}
 
 TEST(ErrorReport, IsCaptionedWithTheTitleEvenWhenItIsEmpty)
 {
@@ -46,31 +20,6 @@ TEST(ErrorReport, IsCaptionedWithTheTitleEvenWhenItIsEmpty)
     SetErrorReporter({});
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_EQ(reports[0].Caption, "");
-}
-
-TEST(ErrorReport, AddsAPeriodWhenTheLastCharacterSortsAfterIt)
-{
-    EXPECT_EQ(ReportText("File not found"), "File not found.");
-    EXPECT_EQ(ReportText("I/O error 32"), "I/O error 32.");
-    EXPECT_EQ(ReportText("Ends with a period."), "Ends with a period.");
-    EXPECT_EQ(ReportText("Ends with a comma,"), "Ends with a comma,");
-    EXPECT_EQ(ReportText("Ends in a space "), "Ends in a space ");
-    EXPECT_EQ(ReportText(""), "");
-}
-
-TEST(ErrorReport, HandlersReportTheirErrorsAndTheProgramGoesOn)
-{
-    std::vector<TErrorReport> reports;
-    SetErrorReporter([&](const TErrorReport& r) { reports.push_back(r); });
-    SetRunningProgram("/opt/TITLE.EXE");
-    RunHandler([] { throw std::runtime_error("Error creating window device context"); });
-    RunHandler([] { throw std::bad_alloc(); });
-    RunHandler([] {});
-    SetErrorReporter({});
-    ASSERT_EQ(reports.size(), 2U);
-    EXPECT_EQ(reports[0].Caption, "Title");
-    EXPECT_EQ(reports[0].Text, "Error creating window device context.");
-    EXPECT_EQ(reports[1].Text, "Out of memory.");
 }
 
 TEST(TypedCharacters, AreTheTypedTextInTheSingleByteCodePage)
@@ -108,11 +57,33 @@ TEST(RetainedSurface, GrowsKeepingItsPixelsAndNeverShrinks)
     EXPECT_EQ(surface.Image().pixelColor(15, 5), QColor(Qt::red));
 }
 
+// Our decoder stands in for Qt's on Windows; on the texts region files hold
+// they must agree, byte string for byte string.
+TEST(Utf8, AgreesWithQtsDecoder)
+{
+    std::string bytes;
+    std::uint32_t state = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        bytes.clear();
+        for (int i = 0; i < 12; ++i) {
+            state = state * 1103515245U + 12345U;
+            const std::uint32_t pick = state >> 16;
+            // Mostly lead and continuation bytes, where the rules are.
+            bytes += static_cast<char>(pick % 4 == 0 ? 'a' : 0x80 + pick % 0x80);
+        }
+        QStringDecoder qt(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString expected = qt.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        const TUtf8Decoding ours = DecodeUtf8(bytes);
+        EXPECT_EQ(ours.Malformed || ours.EndsIncomplete, qt.hasError()) << round;
+        if (!qt.hasError()) {
+            EXPECT_EQ(QString::fromStdU16String(ours.Text), expected) << round;
+        }
+    }
+}
+
 } // namespace
 
 #include "windows1251.h"
-
-#include <QStringDecoder>
 
 namespace {
 

@@ -130,7 +130,7 @@ void TImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text
     const std::int64_t widest = (std::int64_t{metrics.maxWidth()} + height) * static_cast<std::int64_t>(text.size());
     if (std::int64_t{x} + widest <= 0) return;
     qreal width = 0;
-    const QGlyphRun glyphs = LayOut(CaptionToText(text), width);
+    const QGlyphRun glyphs = LayOut(QString::fromStdU16String(CaptionToText(text)), width);
     QPainter& painter = Painter();
     if (Brush.Style() == bsSolid)
         painter.fillRect(QRect(x, y, static_cast<int>(std::ceil(width)), static_cast<int>(height)),

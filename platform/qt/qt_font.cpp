@@ -1,4 +1,4 @@
-#include "font_description.h"
+#include "qt_font.h"
 
 #include <QFontMetrics>
 #include <QStringList>
