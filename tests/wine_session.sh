@@ -6,6 +6,9 @@ start_wine() { # start_wine PREFIX
     rm -rf "$WINEPREFIX"
     timeout 120 wineboot -i >/dev/null 2>&1
     timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    # Debian's Wine does not look in its own font folder: without these,
+    # "MS Sans Serif" falls back to another face.
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     wineserver -k 2>/dev/null || true
     timeout 30 wineserver -w || true
     wineserver -p

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 TDibSurface::TDibSurface(SIZE initialSize, COLORREF background)
-    : dc_(CreateCompatibleDC(nullptr)), size_{std::max<LONG>(initialSize.cx, 1), std::max<LONG>(initialSize.cy, 1)},
+    : dc_(CreateCompatibleDC(nullptr)),
+      size_{std::max<LONG>(initialSize.cx, 1), std::max<LONG>(initialSize.cy, 1)},
       background_(background)
 {
     if (dc_ == nullptr) throw std::runtime_error("Error creating window device context");

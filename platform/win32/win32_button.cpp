@@ -8,7 +8,8 @@
 #include <stdexcept>
 
 TWin32Button::TWin32Button(TButton& button, TWin32Form& owner)
-    : button_(button), owner_(owner),
+    : button_(button),
+      owner_(owner),
       window_(CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0, owner.Handle(),
                               nullptr, GetModuleHandleW(nullptr), nullptr))
 {
@@ -30,8 +31,8 @@ TWin32Button::~TWin32Button()
 
 void TWin32Button::SetBounds(int left, int top, int width, int height)
 {
-    owner_.PlaceControl(*this, RECT{owner_.Scaled(left), owner_.Scaled(top), owner_.Scaled(left + width),
-                                    owner_.Scaled(top + height)});
+    owner_.PlaceControl(
+        *this, RECT{owner_.Scaled(left), owner_.Scaled(top), owner_.Scaled(left + width), owner_.Scaled(top + height)});
     ShowWindow(window_, SW_SHOWNA);
 }
 

@@ -67,7 +67,8 @@ std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form)
 }
 
 TWin32Form::TWin32Form(TForm& form)
-    : form_(form), dpi_(ScreenDpi()),
+    : form_(form),
+      dpi_(ScreenDpi()),
       surface_({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, GetSysColor(COLOR_BTNFACE))
 {
     RegisterFormClass(&WindowProcedure);
@@ -254,8 +255,8 @@ void TWin32Form::PositionControls()
     const POINT origin = ScrollPosition();
     for (const TPlacement& placement : placements_) {
         const RECT& r = placement.Content;
-        MoveWindow(placement.Control->Handle(), r.left - origin.x, r.top - origin.y, r.right - r.left,
-                   r.bottom - r.top, TRUE);
+        MoveWindow(placement.Control->Handle(), r.left - origin.x, r.top - origin.y, r.right - r.left, r.bottom - r.top,
+                   TRUE);
     }
     InvalidateRect(window_, nullptr, FALSE);
 }

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# End to end for the Windows program: the .exe under Wine, in a directory of
+# region files, on a real X server with a window manager, driven by real X
+# input. Uses the Wine prefix of the session when there is one.
+#   e2e_windows_test.sh PROGRAM.exe
+set -uo pipefail
+PROGRAM=$(realpath "$1")
+HERE=$(dirname "$(realpath "$0")")
+source "$HERE/x_session.sh"
+source "$HERE/fixture.sh"
+source "$HERE/checks.sh"
+source "$HERE/../wine_session.sh"
+
+WORK=$(mktemp -d)
+OWN_PREFIX=
+if [ -z "${WINEPREFIX:-}" ]; then
+    OWN_PREFIX=1
+    start_wine "$WORK/prefix"
+fi
+trap 'stop_x_session; [ -n "$OWN_PREFIX" ] && stop_wine; rm -rf "$WORK"' EXIT
+start_x_session
+
+# The Russian locale gives Wine the code page 1251, the one region files use.
+launch() { # launch PROGRAM: in the current directory, in the background
+    LC_ALL=ru_RU.UTF-8 timeout 120 wine "$1" 2>"$WORK/launch.err" &
+    APP=$!
+}
+red_at() { [ "$(pixel "$1" $(($2 + CX)) $(($3 + CY)))" = FF0000 ]; }
+not_red_at() { ! red_at "$@"; }
+close_and_expect_zero() { # close_and_expect_zero WINDOW DESCRIPTION
+    wmctrl -i -c "$1"
+    timeout 20 tail --pid="$APP" -f /dev/null
+    wait "$APP"
+    check "$2" equals "$?" 0
+}
+start_map() { # start_map: the program on the fixture, its window active
+    launch "$PROGRAM"
+    WIN=$(wait_for_window Form1)
+    sleep 1
+    xdotool windowactivate --sync "$WIN" >/dev/null 2>&1
+    read -r CX CY < <(client_origin "$WIN")
+}
+
+make_fixture "$WORK/map"
+cd "$WORK/map"
+
+# --- the map: start, keys before the click, click, pan, close ---
+start_map
+check "main window titled Form1 appears" test -n "$WIN"
+check "window is maximized" bash -c "xprop -id $WIN _NET_WM_STATE | grep -q MAXIMIZED_VERT"
+xdotool mousemove $((CX + 40)) $((CY + 40)) click 1 # the empty client area keeps no focus
+xdotool key a d w s
+sleep 0.5
+screenshot "$WORK/ready.png"
+check "keys before the click draw nothing" not_red_at "$WORK/ready.png" 250 680
+xdotool mousemove $((CX + 480)) $((CY + 684)) click 1
+sleep 0.7
+screenshot "$WORK/drawn.png"
+# Region 1's marker (250, 680) on a 96-dpi screen: the disc covers x - 7 .. x + 5.
+row=$((CY + 679))
+check "click draws the disc's outline exactly at x - 7 and x + 5" \
+    equals "$(for dx in -8 -7 -1 5 6; do pixel "$WORK/drawn.png" $((CX + 250 + dx)) $row; done | tr '\n' ' ')" \
+    "FFFFFF 000000 FF0000 000000 FFFFFF "
+check "polygon is white" equals "$(pixel "$WORK/drawn.png" $((CX + 210)) $((CY + 670)))" FFFFFF
+check "button is gone" equals "$(pixel "$WORK/drawn.png" $((CX + 480)) $((CY + 694)))" \
+    "$(pixel "$WORK/ready.png" $((CX + 480)) $((CY + 750)))"
+pan_check() { # pan_check KEY X Y DESCRIPTION
+    xdotool key "$1"
+    sleep 0.4
+    screenshot "$WORK/pan.png"
+    check "$4" red_at "$WORK/pan.png" "$2" "$3"
+}
+pan_check a 240 680 "a moves the map 10 pixels left"
+check "the old marker place is cleared" not_red_at "$WORK/pan.png" 254 680
+pan_check d 250 680 "d moves it back right"
+pan_check w 250 670 "w moves it 10 pixels up"
+pan_check s 250 680 "s moves it back down"
+xdotool key shift+a ctrl+a Left q Escape
+sleep 0.4
+screenshot "$WORK/other.png"
+check "A, Ctrl+A, Left, q and Escape do nothing" cmp -s <(convert "$WORK/pan.png" rgb:-) <(convert "$WORK/other.png" rgb:-)
+xdotool windowminimize "$WIN"; sleep 0.5; wmctrl -i -a "$WIN"; sleep 0.8
+screenshot "$WORK/restored.png"
+check "map survives minimize and restore" red_at "$WORK/restored.png" 250 680
+close_and_expect_zero "$WIN" "closing through the window manager exits with 0"
+
+# --- Space and Enter click the focused button ---
+for key in space Return; do
+    start_map
+    xdotool key "$key"
+    sleep 0.7
+    screenshot "$WORK/$key.png"
+    check "$key draws the map" red_at "$WORK/$key.png" 250 680
+    close_and_expect_zero "$WIN" "closing after $key exits with 0"
+done
+
+# --- a missing region file: the report comes before the main window ---
+make_fixture "$WORK/missing"
+rm "$WORK/missing/raion7.krd"
+cd "$WORK/missing"
+launch "$PROGRAM"
+BOX=$(wait_for_window mordovia-map)
+check "error report appears, captioned with the program's title" test -n "$BOX"
+check "main window is not shown yet" test -z "$(xdotool search --onlyvisible --name '^Form1$')"
+sleep 0.5
+# A Windows program ends its lines with CR LF.
+check "diagnostic names the file" grep -q $'^mordovia-map: raion7.krd: File not found.\r$' "$WORK/launch.err"
+xdotool windowactivate --sync "$BOX" key Return
+WIN=$(wait_for_window Form1)
+check "main window follows the report" test -n "$WIN"
+close_and_expect_zero "$WIN" "closing before the click exits with 0"
+
+# --- the title follows the program file's name ---
+cp "$PROGRAM" "$WORK/Other.Name.exe"
+launch "$WORK/Other.Name.exe"
+BOX=$(wait_for_window Other)
+check "a program file named Other.Name.exe reports under the title Other" test -n "$BOX"
+xdotool windowactivate --sync "$BOX" key Return
+WIN=$(wait_for_window Form1)
+close_and_expect_zero "$WIN" "and closes with 0"
+
+finish_checks
