@@ -119,4 +119,19 @@ xdotool windowactivate --sync "$BOX" key Return
 WIN=$(wait_for_window Form1)
 close_and_expect_zero "$WIN" "and closes with 0"
 
+# --- a screen of 120 dpi: window, button and fonts scale, the map does not ---
+cd "$WORK/map"
+timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
+start_map
+xdotool key space
+sleep 0.7
+screenshot "$WORK/dpi120.png"
+# The scaled window font gives h = 16: the disc covers x - 9 .. x + 7, its
+# outline still one pixel, at the same device pixels as at 96 dpi.
+check "at 120 dpi the disc grows with the font to x - 9 .. x + 7" \
+    equals "$(for dx in -10 -9 -8 7 8; do pixel "$WORK/dpi120.png" $((CX + 250 + dx)) $((CY + 679)); done | tr '\n' ' ')" \
+    "FFFFFF 000000 FF0000 000000 FFFFFF "
+close_and_expect_zero "$WIN" "closing at 120 dpi exits with 0"
+timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+
 finish_checks

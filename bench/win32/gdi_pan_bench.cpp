@@ -1,0 +1,58 @@
+// The Windows program's pan step on GDI: clearing the retained bitmap and
+// drawing the sample map, against the floor of the same work, the bare
+// clear. Run it in the sample map's folder. Google Benchmark is not built for Windows here, so this times
+// medians itself.
+#include "dib_surface.h"
+#include "draw_map.h"
+#include "gdi_canvas.h"
+#include "region_loader.h"
+#include "win32_font.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double MedianMicroseconds(const std::function<void()>& work, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        GdiFlush();
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<std::size_t>(runs / 2)];
+}
+
+} // namespace
+
+int main()
+{
+    TRegionTable regions;
+    LoadRegions(regions);
+    TDibSurface surface({1920, 1080}, GetSysColor(COLOR_BTNFACE));
+    const HFONT font = MakeFont({"MS Sans Serif", -11}, 96);
+    TGdiCanvas canvas;
+    canvas.Attach(surface.Dc(), surface.Size());
+    canvas.SetFont(font);
+    constexpr int Runs = 200;
+    std::int32_t offset = 250;
+    const double clear = MedianMicroseconds([&] { surface.Clear(); }, Runs);
+    const double pan = MedianMicroseconds(
+        [&] {
+            surface.Clear();
+            offset = offset == 250 ? 260 : 250; // a and d in turn: the map stays in view
+            DrawMap(canvas, regions, offset, 250);
+        },
+        Runs);
+    const double draw = MedianMicroseconds([&] { DrawMap(canvas, regions, 250, 250); }, Runs);
+    std::printf("GdiClear (floor, 1920 x 1080)  %8.1f us\n", clear);
+    std::printf("GdiDrawMapSample              %8.1f us  %.2fx the clear\n", draw, draw / clear);
+    std::printf("GdiPanStepSample (clear+draw) %8.1f us  %.2fx the clear\n", pan, pan / clear);
+    DeleteObject(font);
+}
