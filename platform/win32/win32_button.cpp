@@ -31,9 +31,9 @@ TWin32Button::~TWin32Button()
 
 void TWin32Button::SetBounds(int left, int top, int width, int height)
 {
+    ShowWindow(window_, SW_SHOWNA); // first: the form's scroll range counts the visible controls
     owner_.PlaceControl(
         *this, RECT{owner_.Scaled(left), owner_.Scaled(top), owner_.Scaled(left + width), owner_.Scaled(top + height)});
-    ShowWindow(window_, SW_SHOWNA);
 }
 
 void TWin32Button::SetCaption(const std::string& caption)

@@ -36,3 +36,9 @@ private:
     HFONT font_ = nullptr;
     COLORREF textColor_ = 0;
 };
+
+// The Win32 window behind a button, for tests.
+inline TWin32Button& Win32WindowOf(TButton& button)
+{
+    return static_cast<TWin32Button&>(button.Peer());
+}

@@ -31,6 +31,7 @@ public:
     std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) override;
 
     HWND Handle() const { return window_; }
+    const TDibSurface& Surface() const { return surface_; }
     int Dpi() const { return dpi_; }
     // Pixels of this screen for `pixels` of a 96-dpi one.
     int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
@@ -72,3 +73,9 @@ private:
     bool shown_ = false;
     bool updatingScrolling_ = false;
 };
+
+// The Win32 window behind a form, for tests.
+inline TWin32Form& Win32WindowOf(TForm& form)
+{
+    return static_cast<TWin32Form&>(form.Peer());
+}

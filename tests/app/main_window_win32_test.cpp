@@ -1,0 +1,172 @@
+#include "error_report.h"
+#include "main_window.h"
+#include "region_loader.h"
+#include "temp_dir.h"
+#include "win32_button.h"
+#include "win32_form.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF Red = RGB(255, 0, 0);
+
+// Region 1 has its marker at (500, 930), which the click shows at (250, 680),
+// where the button stood. The others sit in a row far to the right.
+std::string FixtureRegion(std::size_t number)
+{
+    if (number == 1)
+        return "First\r\nFirst\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n550 900\r\n550 960\r\n450 960\r\n";
+    return "N\r\nC\r\n" + std::to_string(2000 + 40 * number) + " 2000\r\n0\r\n";
+}
+
+// Handles what the window system has queued, for a moment.
+void PumpMessages()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    MSG message{};
+    while (std::chrono::steady_clock::now() < until) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(10);
+    }
+}
+
+class Win32MainWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (GetEnvironmentVariableW(L"DISPLAY", nullptr, 0) == 0) GTEST_SKIP() << "needs a display";
+        for (std::size_t k = 1; k <= RegionCount; ++k) dir.Write(RegionFileName(k), FixtureRegion(k));
+        SetErrorReporter([this](const TErrorReport& r) { reports.push_back(r); });
+    }
+    void TearDown() override
+    {
+        delete Form1;
+        Form1 = nullptr;
+        Regions.clear();
+        OffsetX = OffsetY = 0;
+        SetErrorReporter({});
+    }
+
+    // What the application object does: store, construct, raise the
+    // creation event; then show the window as Run does.
+    void Create()
+    {
+        const TCurrentDirectory inFixture(dir.Path());
+        Form1 = new TForm1();
+        Form1->RaiseCreate();
+    }
+    void Start()
+    {
+        Create();
+        Form1->ShowInRecordedState();
+        PumpMessages();
+    }
+
+    static HWND Window() { return Win32WindowOf(*Form1).Handle(); }
+    static HWND Button() { return Win32WindowOf(*Form1->Button1).Handle(); }
+    static COLORREF At(int x, int y)
+    {
+        GdiFlush();
+        return GetPixel(Win32WindowOf(*Form1).Surface().Dc(), x, y);
+    }
+    static void Type(HWND target, UINT message, wchar_t character)
+    {
+        SendMessageW(target, message, character, 1);
+        PumpMessages();
+    }
+
+    TTempDir dir;
+    std::vector<TErrorReport> reports;
+};
+
+TEST_F(Win32MainWindow, StoredDescriptionIsAppliedBeforeTheWindowShows)
+{
+    Create();
+    RECT outer{};
+    GetWindowRect(Window(), &outer);
+    EXPECT_EQ(outer.left, 313);
+    EXPECT_EQ(outer.top, 223);
+    EXPECT_EQ(outer.right - outer.left, 512);
+    EXPECT_EQ(outer.bottom - outer.top, 491);
+    wchar_t caption[16] = {};
+    GetWindowTextW(Window(), caption, 16);
+    EXPECT_STREQ(caption, L"Form1");
+    EXPECT_FALSE(IsWindowVisible(Window()));
+    EXPECT_EQ(Form1->WindowState(), wsMaximized);
+    // The client area is shorter than the button's place: it scrolls, from
+    // the stored position as far as the range allows, over the button.
+    const int scrolled = GetScrollPos(Window(), SB_VERT);
+    EXPECT_GT(scrolled, 0);
+    EXPECT_LE(scrolled, 257);
+    RECT button{};
+    GetWindowRect(Button(), &button);
+    MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&button), 2);
+    EXPECT_EQ(button.left, 160);
+    EXPECT_EQ(button.top, 415 + 257 - scrolled);
+    EXPECT_EQ(At(5, 5), GetSysColor(COLOR_BTNFACE));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Win32MainWindow, OpensMaximizedWithTheButtonFocusedAndKeysOnItDoNothing)
+{
+    Start();
+    EXPECT_TRUE(IsZoomed(Window()));
+    EXPECT_EQ(GetFocus(), Button());
+    Type(Button(), WM_CHAR, L'a');
+    Type(Button(), WM_CHAR, L'd');
+    EXPECT_EQ(At(250, 680), GetSysColor(COLOR_BTNFACE));
+    EXPECT_TRUE(IsWindowVisible(Button()));
+}
+
+TEST_F(Win32MainWindow, EnterClicksTheButtonWhichHidesForGoodAndDrawsTheMap)
+{
+    Start();
+    SendMessageW(Button(), WM_KEYDOWN, VK_RETURN, 1);
+    PumpMessages();
+    EXPECT_FALSE(IsWindowVisible(Button()));
+    EXPECT_EQ(GetFocus(), Window());
+    EXPECT_EQ(At(250, 680), Red);
+    EXPECT_EQ(GetScrollPos(Window(), SB_VERT), 0);
+    EXPECT_EQ(At(480, 690), GetSysColor(COLOR_BTNFACE)); // where the button stood, right of the map
+}
+
+TEST_F(Win32MainWindow, OnlyTheFourLettersPanAndAltTypesNothing)
+{
+    Start();
+    SendMessageW(Button(), BM_CLICK, 0, 0);
+    PumpMessages();
+    struct Case {
+        UINT message;
+        wchar_t key;
+        int markerX, markerY;
+    };
+    for (const Case& c :
+         {Case{WM_CHAR, L'a', 240, 680}, Case{WM_SYSCHAR, L'd', 240, 680}, Case{WM_CHAR, L'A', 240, 680},
+          Case{WM_CHAR, L'\x01', 240, 680}, Case{WM_CHAR, L'd', 250, 680}, Case{WM_CHAR, L'w', 250, 670},
+          Case{WM_CHAR, L's', 250, 680}, Case{WM_CHAR, L'\x444', 250, 680}}) { // Cyrillic ef, on the key of a
+        Type(Window(), c.message, c.key);
+        EXPECT_EQ(At(c.markerX, c.markerY), Red) << int{c.key};
+        EXPECT_EQ(OffsetX, 500 - c.markerX) << int{c.key};
+        EXPECT_EQ(OffsetY, 930 - c.markerY) << int{c.key};
+    }
+}
+
+TEST_F(Win32MainWindow, LoadFailureIsReportedAndTheWindowStillOpens)
+{
+    std::filesystem::remove(dir.Path() / "raion7.krd");
+    Start();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Text, "File not found.");
+    EXPECT_TRUE(IsWindowVisible(Window()));
+    EXPECT_EQ(Regions.size(), 7U); // the six read before it, and the seventh as far as it got
+}
+
+} // namespace
