@@ -48,6 +48,7 @@ cd "$WORK/map"
 start_map
 check "main window titled Form1 appears" test -n "$WIN"
 check "window is maximized" bash -c "xprop -id $WIN _NET_WM_STATE | grep -q MAXIMIZED_VERT"
+check "window shows the program's 32 x 32 icon" bash -c "xprop -id $WIN _NET_WM_ICON | grep -q 'Icon (32 x 32)'"
 xdotool mousemove $((CX + 40)) $((CY + 40)) click 1 # the empty client area keeps no focus
 xdotool key a d w s
 sleep 0.5
