@@ -5,6 +5,7 @@
 #include "qt_button.h"
 #include "qt_colors.h"
 #include "qt_font.h"
+#include "scroll_to_show.h"
 #include "typed_characters.h"
 #include "x11_window.h"
 
@@ -25,15 +26,6 @@ QSize ScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->size() : QSize(1, 1);
-}
-
-// The least change of `start` that brings [low, low + length) into
-// [start, start + visible); the low edge wins when it cannot all fit.
-int ScrollToShow(int start, int visible, int low, int length)
-{
-    if (low < start || length > visible) return low;
-    if (low + length > start + visible) return low + length - visible;
-    return start;
 }
 
 // The window manager counts its frame in device pixels.

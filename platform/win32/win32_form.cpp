@@ -1,6 +1,7 @@
 #include "win32_form.h"
 
 #include "error_report.h"
+#include "scroll_to_show.h"
 #include "wide_text.h"
 #include "win32_button.h"
 #include "win32_colors.h"
@@ -36,15 +37,6 @@ void RegisterFormClass(WNDPROC procedure)
         return RegisterClassExW(&windowClass) != 0;
     }();
     if (!registered) throw std::runtime_error("Error creating window class");
-}
-
-// The least change of `start` that brings [low, low + length) into
-// [start, start + visible); the low edge wins when it cannot all fit.
-int ScrollToShow(int start, int visible, int low, int length)
-{
-    if (low < start || length > visible) return low;
-    if (low + length > start + visible) return low + length - visible;
-    return start;
 }
 
 // The character in the system's single-byte code page, if it has one.

@@ -2,6 +2,7 @@
 #include "error_report.h"
 #include "form1_description.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "program_name.h"
 #include "qt_button.h"
 #include "qt_font.h"
@@ -23,42 +24,19 @@ const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 
-// Region 1 has its marker at (500, 930), which the click shows at (250, 680),
-// where the button stood. The others sit in a row far to the right.
-std::string FixtureRegion(std::size_t number)
-{
-    if (number == 1)
-        return "First\r\nFirst\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n550 900\r\n550 960\r\n450 960\r\n";
-    return "N\r\nC\r\n" + std::to_string(2000 + 40 * number) + " 2000\r\n0\r\n";
-}
-
-class MainWindow : public testing::Test {
+class MainWindow : public TMainWindowFixture {
 protected:
     void SetUp() override
     {
-        for (std::size_t k = 1; k <= RegionCount; ++k) dir.Write(RegionFileName(k), FixtureRegion(k));
-        SetErrorReporter([this](const TErrorReport& r) { reports.push_back(r); });
+        TMainWindowFixture::SetUp();
         SetRunningProgram("/usr/bin/mordovia-map");
-    }
-
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-        Regions.clear();
-        OffsetX = OffsetY = 0;
-        SetErrorReporter({});
     }
 
     // What the application object does: store, construct, raise the
     // creation event; then show the window as Run does.
     void Start()
     {
-        {
-            const TCurrentDirectory inFixture(dir.Path());
-            Form1 = new TForm1();
-            Form1->RaiseCreate();
-        }
+        CreateForm1();
         Form1->ShowInRecordedState();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     }
@@ -79,10 +57,7 @@ protected:
     // The window in its normal state at a given size, not yet clicked.
     void ShowAtSize(QSize size)
     {
-        {
-            const TCurrentDirectory inFixture(dir.Path());
-            Form1 = new TForm1();
-        }
+        CreateForm1(false);
         Window().resize(size);
         Window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
@@ -91,9 +66,6 @@ protected:
     static TQtForm& Window() { return QtWidgetOf(*Form1); }
     static TQtButton& Button() { return QtWidgetOf(*Form1->Button1); }
     static QColor At(int x, int y) { return Window().Surface().pixelColor(x, y); }
-
-    TTempDir dir;
-    std::vector<TErrorReport> reports;
 };
 
 TEST_F(MainWindow, OpensMaximizedTitledForm1WithTheButtonFocused)

@@ -1,5 +1,6 @@
 #include "error_report.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "region_loader.h"
 #include "temp_dir.h"
 #include "win32_button.h"
@@ -15,15 +16,6 @@ namespace {
 
 constexpr COLORREF Red = RGB(255, 0, 0);
 
-// Region 1 has its marker at (500, 930), which the click shows at (250, 680),
-// where the button stood. The others sit in a row far to the right.
-std::string FixtureRegion(std::size_t number)
-{
-    if (number == 1)
-        return "First\r\nFirst\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n550 900\r\n550 960\r\n450 960\r\n";
-    return "N\r\nC\r\n" + std::to_string(2000 + 40 * number) + " 2000\r\n0\r\n";
-}
-
 // Handles what the window system has queued, for a moment.
 void PumpMessages()
 {
@@ -38,34 +30,18 @@ void PumpMessages()
     }
 }
 
-class Win32MainWindow : public testing::Test {
+class Win32MainWindow : public TMainWindowFixture {
 protected:
     void SetUp() override
     {
         if (GetEnvironmentVariableW(L"DISPLAY", nullptr, 0) == 0) GTEST_SKIP() << "needs a display";
-        for (std::size_t k = 1; k <= RegionCount; ++k) dir.Write(RegionFileName(k), FixtureRegion(k));
-        SetErrorReporter([this](const TErrorReport& r) { reports.push_back(r); });
-    }
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-        Regions.clear();
-        OffsetX = OffsetY = 0;
-        SetErrorReporter({});
+        TMainWindowFixture::SetUp();
     }
 
-    // What the application object does: store, construct, raise the
-    // creation event; then show the window as Run does.
-    void Create()
-    {
-        const TCurrentDirectory inFixture(dir.Path());
-        Form1 = new TForm1();
-        Form1->RaiseCreate();
-    }
+    // Then shows the window as Run does.
     void Start()
     {
-        Create();
+        CreateForm1();
         Form1->ShowInRecordedState();
         PumpMessages();
     }
@@ -82,14 +58,11 @@ protected:
         SendMessageW(target, message, character, 1);
         PumpMessages();
     }
-
-    TTempDir dir;
-    std::vector<TErrorReport> reports;
 };
 
 TEST_F(Win32MainWindow, StoredDescriptionIsAppliedBeforeTheWindowShows)
 {
-    Create();
+    CreateForm1();
     RECT outer{};
     GetWindowRect(Window(), &outer);
     EXPECT_EQ(outer.left, 313);
