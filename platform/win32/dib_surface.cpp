@@ -10,7 +10,12 @@ TDibSurface::TDibSurface(SIZE initialSize, COLORREF background)
       background_(background)
 {
     if (dc_ == nullptr) throw std::runtime_error("Error creating window device context");
-    bitmap_ = MakeBitmap(size_);
+    try {
+        bitmap_ = MakeBitmap(size_);
+    } catch (...) {
+        DeleteDC(dc_);
+        throw;
+    }
     original_ = SelectObject(dc_, bitmap_);
     Clear();
 }

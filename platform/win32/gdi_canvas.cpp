@@ -7,7 +7,6 @@
 #include "win32_colors.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace {
 
@@ -76,10 +75,11 @@ void TGdiCanvas::Polygon(std::span<const TPoint> points)
         if (clipped_.empty()) return;
         drawn = clipped_;
     }
-    static_assert(sizeof(TPoint) == sizeof(POINT) && offsetof(POINT, y) == offsetof(TPoint, Y));
+    gdiPoints_.resize(drawn.size());
+    std::transform(drawn.begin(), drawn.end(), gdiPoints_.begin(), [](const TPoint& p) { return POINT{p.X, p.Y}; });
     SelectPenAndBrush();
     // GDI's Polygon takes an int count; the loader bounds the vertices well below it.
-    ::Polygon(dc_, reinterpret_cast<const POINT*>(drawn.data()), static_cast<int>(drawn.size()));
+    ::Polygon(dc_, gdiPoints_.data(), static_cast<int>(gdiPoints_.size()));
 }
 
 void TGdiCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)

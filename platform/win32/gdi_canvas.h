@@ -37,4 +37,5 @@ private:
     HBRUSH solid_ = nullptr;
     COLORREF solidColor_ = 0;
     std::vector<TPoint> clipped_;
+    std::vector<POINT> gdiPoints_;
 };
