@@ -9,7 +9,8 @@ namespace {
 
 HANDLE Handle(std::intptr_t handle)
 {
-    return reinterpret_cast<HANDLE>(handle);
+    // Kept as an integer, so that the header needs no windows.h.
+    return reinterpret_cast<HANDLE>(handle); // NOLINT(performance-no-int-to-ptr)
 }
 
 // The system's error numbers are the loader's own.
