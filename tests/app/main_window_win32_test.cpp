@@ -132,6 +132,27 @@ TEST_F(Win32MainWindow, OnlyTheFourLettersPanAndAltTypesNothing)
     }
 }
 
+TEST_F(Win32MainWindow, ShortWindowShowsTheFocusedButtonAndItsClickTakesTheScrollBarsAway)
+{
+    CreateForm1(false); // in its normal state: 512 x 491, shorter than the button's place
+    Form1->ShowInRecordedState();
+    PumpMessages();
+    ASSERT_FALSE(IsZoomed(Window()));
+    EXPECT_EQ(GetFocus(), Button());
+    RECT client{};
+    GetClientRect(Window(), &client);
+    RECT button{};
+    GetWindowRect(Button(), &button);
+    MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&button), 2);
+    EXPECT_GE(button.top, 0);
+    EXPECT_LE(button.bottom, client.bottom);
+    EXPECT_TRUE(GetWindowLongPtrW(Window(), GWL_STYLE) & WS_VSCROLL);
+    SendMessageW(Button(), BM_CLICK, 0, 0);
+    PumpMessages();
+    EXPECT_FALSE(GetWindowLongPtrW(Window(), GWL_STYLE) & WS_VSCROLL);
+    EXPECT_EQ(GetScrollPos(Window(), SB_VERT), 0);
+}
+
 TEST_F(Win32MainWindow, LoadFailureIsReportedAndTheWindowStillOpens)
 {
     std::filesystem::remove(dir.Path() / "raion7.krd");
