@@ -66,31 +66,17 @@ void TImageCanvas::Polygon(std::span<const TPoint> points)
 void TImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     const TEllipseRows ellipse(x1, y1, x2, y2);
-    const std::int64_t top = std::max<std::int64_t>(ellipse.Top(), 0);
-    const std::int64_t bottom = std::min<std::int64_t>(ellipse.Bottom(), image_.height());
-    if (top >= bottom) return;
+    if (ellipse.Top() >= image_.height() || ellipse.Bottom() <= 0) return;
     const TPixelSurface surface = Pixels();
-    const std::int64_t lastColumn = surface.Width - 1;
+    const bool solid = Brush.Style() == bsSolid;
     const std::uint32_t fill = Resolve(Brush.Color()).rgba();
     const std::uint32_t outline = Resolve(clBlack).rgba();
-    const auto run = [&](std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t color) {
-        if (left <= right) std::fill(surface.Row(y) + left, surface.Row(y) + right + 1, color);
-    };
-    for (std::int64_t y = top; y < bottom; ++y) {
-        const TPixelRun row = ellipse.Row(y);
-        if (row.Empty()) continue;
-        const TPixelRun inner = ellipse.Interior(y);
-        const std::int64_t left = std::max<std::int64_t>(row.Left, 0);
-        const std::int64_t right = std::min(row.Right, lastColumn);
-        if (inner.Empty()) {
-            run(y, left, right, outline);
-            continue;
-        }
-        if (Brush.Style() == bsSolid)
-            run(y, std::max<std::int64_t>(inner.Left, 0), std::min(inner.Right, lastColumn), fill);
-        run(y, left, std::min(inner.Left - 1, right), outline);
-        run(y, std::max(inner.Right + 1, left), right, outline);
-    }
+    ellipse.ForEachVisibleRun(surface.Width, surface.Height,
+                              [&](std::int64_t y, std::int64_t left, std::int64_t right, TEllipseRows::TPart part) {
+                                  if (part == TEllipseRows::TPart::Inside && !solid) return;
+                                  std::fill(surface.Row(y) + left, surface.Row(y) + right + 1,
+                                            part == TEllipseRows::TPart::Inside ? fill : outline);
+                              });
 }
 
 int TImageCanvas::TextHeight(std::string_view /*text*/)

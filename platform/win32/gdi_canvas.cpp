@@ -97,30 +97,17 @@ void TGdiCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
 // Only for boxes far larger than any surface: their visible rows, run by run.
 void TGdiCanvas::EllipseByRows(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    const TEllipseRows ellipse(x1, y1, x2, y2);
     const HBRUSH outline = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     const HBRUSH fill = Brush.Style() == bsSolid ? SolidBrush(ToColorRef(Brush.Color())) : nullptr;
-    const auto run = [&](std::int64_t y, std::int64_t left, std::int64_t right, HBRUSH brush) {
-        left = std::max<std::int64_t>(left, 0);
-        right = std::min<std::int64_t>(right, surface_.cx - 1);
-        if (left > right || brush == nullptr) return;
-        const RECT r{static_cast<LONG>(left), static_cast<LONG>(y), static_cast<LONG>(right + 1),
-                     static_cast<LONG>(y + 1)};
-        FillRect(dc_, &r, brush);
-    };
-    const std::int64_t bottom = std::min<std::int64_t>(ellipse.Bottom(), surface_.cy);
-    for (std::int64_t y = std::max<std::int64_t>(ellipse.Top(), 0); y < bottom; ++y) {
-        const TPixelRun row = ellipse.Row(y);
-        if (row.Empty()) continue;
-        const TPixelRun inner = ellipse.Interior(y);
-        if (inner.Empty()) {
-            run(y, row.Left, row.Right, outline);
-            continue;
-        }
-        run(y, inner.Left, inner.Right, fill);
-        run(y, row.Left, inner.Left - 1, outline);
-        run(y, inner.Right + 1, row.Right, outline);
-    }
+    TEllipseRows(x1, y1, x2, y2)
+        .ForEachVisibleRun(surface_.cx, surface_.cy,
+                           [&](std::int64_t y, std::int64_t left, std::int64_t right, TEllipseRows::TPart part) {
+                               const HBRUSH brush = part == TEllipseRows::TPart::Inside ? fill : outline;
+                               if (brush == nullptr) return;
+                               const RECT r{static_cast<LONG>(left), static_cast<LONG>(y), static_cast<LONG>(right + 1),
+                                            static_cast<LONG>(y + 1)};
+                               FillRect(dc_, &r, brush);
+                           });
 }
 
 int TGdiCanvas::TextHeight(std::string_view /*text*/)
