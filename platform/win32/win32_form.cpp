@@ -304,15 +304,20 @@ void TWin32Form::KeyTyped(wchar_t character)
     MessageDone();
 }
 
+TWin32Button* TWin32Form::ControlWith(HWND handle) const
+{
+    for (const TPlacement& placement : placements_)
+        if (placement.Control->Handle() == handle) return placement.Control;
+    return nullptr;
+}
+
 void TWin32Form::Clicked(HWND control)
 {
-    for (const TPlacement& placement : placements_) {
-        if (placement.Control->Handle() != control) continue;
-        TButton& button = placement.Control->Button();
-        if (button.OnClick) RunHandler(button.OnClick);
-        MessageDone();
-        return;
-    }
+    TWin32Button* clicked = ControlWith(control);
+    if (clicked == nullptr) return;
+    TButton& button = clicked->Button();
+    if (button.OnClick) RunHandler(button.OnClick);
+    MessageDone();
 }
 
 LRESULT CALLBACK TWin32Form::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -338,11 +343,11 @@ LRESULT TWin32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) Clicked(reinterpret_cast<HWND>(lParam));
         return 0;
-    case WM_DRAWITEM:
-        for (const TPlacement& placement : placements_)
-            if (placement.Control->Handle() == reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem)
-                placement.Control->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (const TWin32Button* control = ControlWith(item.hwndItem)) control->Draw(item);
         return TRUE;
+    }
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
             const HWND focus = GetFocus();

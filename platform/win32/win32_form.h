@@ -52,6 +52,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void KeyTyped(wchar_t character);
+    TWin32Button* ControlWith(HWND handle) const;
     void Clicked(HWND control);
     void Scroll(int bar, WORD request);
     void UpdateScrolling();
