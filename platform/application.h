@@ -8,6 +8,8 @@
 
 // The program's application object: its title, its main window and the
 // message loop. It owns the main window.
+class TApplicationPeer;
+
 class TApplication {
 public:
     // Only the program's own path is taken from the command line: the
@@ -45,7 +47,6 @@ public:
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
 
-    class TPeer; // what the window system keeps for the application
-    std::unique_ptr<TPeer> peer_;
+    std::unique_ptr<TApplicationPeer> peer_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

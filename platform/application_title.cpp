@@ -1,6 +1,6 @@
 #include "application_title.h"
 
-#include "letter_case.h"
+#include "backend.h"
 #include "utf8.h"
 
 namespace {

@@ -1,14 +1,20 @@
 #include "button.h"
 
-#include "form_peer.h"
+#include "backend.h"
+#include "error_report.h"
 
-TButton::TButton(TForm& owner) : peer_(owner.Peer().MakeButtonPeer(*this)) {}
+TButton::TButton(TForm& owner) : owner_(owner), peer_(owner.Peer().MakeButtonPeer(*this)) {}
 
 TButton::~TButton() = default;
 
 void TButton::SetBounds(int left, int top, int width, int height)
 {
-    peer_->SetBounds(left, top, width, height);
+    storedBounds_ = {left, top, width, height};
+    if (!placed_) {
+        placed_ = true;
+        peer_->SetShown(visible_);
+    }
+    owner_.ControlPlaced();
 }
 
 void TButton::SetCaption(const std::string& caption)
@@ -18,15 +24,31 @@ void TButton::SetCaption(const std::string& caption)
 
 void TButton::SetFont(const TFontDescription& font)
 {
-    peer_->SetFont(font);
+    font_ = font;
+    peer_->SetFont(font_, owner_.ClientDpi());
 }
 
-bool TButton::Visible() const
+void TButton::DensityChanged()
 {
-    return peer_->Visible();
+    peer_->SetFont(font_, owner_.ClientDpi());
 }
 
 void TButton::SetVisible(bool visible)
 {
-    peer_->SetVisible(visible);
+    if (visible == visible_) return;
+    const TClientRect former = owner_.ClientBoundsOf(*this);
+    visible_ = visible;
+    if (placed_) peer_->SetShown(visible);
+    owner_.ControlVisibilityChanged(*this, former);
+}
+
+void TButton::Click()
+{
+    if (OnClick) RunHandler(OnClick);
+    owner_.HandlerDone();
+}
+
+void TButton::FocusEntered()
+{
+    owner_.ControlFocused(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client_geometry.h"
 #include "font_description.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ class TForm;
 
 // A push button on a form. While it has the keyboard focus it takes every
 // key: Space and Enter click it, and nothing it types reaches the form.
-// Made by its form (TForm::AddButton), which owns it.
+// Made by its form (TForm::AddButton), which owns it and places it.
 class TButton {
 public:
     explicit TButton(TForm& owner);
@@ -21,16 +22,32 @@ public:
 
     std::function<void()> OnClick;
 
-    // Left and Top count from the form's stored scroll position.
+    // In pixels of a 96-dpi screen; Left and Top count from the form's
+    // stored scroll position. The button shows once placed.
     void SetBounds(int left, int top, int width, int height);
     // UTF-8.
     void SetCaption(const std::string& caption);
     void SetFont(const TFontDescription& font);
-    bool Visible() const;
+    bool Visible() const { return visible_; }
     void SetVisible(bool visible);
 
+    // What the user did, told by the peer.
+    void Click();
+    void FocusEntered();
+
+    // Used by the form.
+    bool Shown() const { return placed_ && visible_; }
+    const TClientRect& StoredBounds() const { return storedBounds_; }
+    void DensityChanged();
+
     TButtonPeer& Peer() { return *peer_; }
+    const TButtonPeer& Peer() const { return *peer_; }
 
 private:
+    TForm& owner_;
     std::unique_ptr<TButtonPeer> peer_;
+    TFontDescription font_;
+    TClientRect storedBounds_;
+    bool placed_ = false;
+    bool visible_ = true;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +10,3 @@
 // vanishing or cutting the text short. Both window systems show the result,
 // so a region file reads the same on each.
 std::u16string CaptionToText(std::string_view bytes);
-
-// The length limit of the texts of a region file.
-inline constexpr std::size_t CaptionLengthLimit = 255;

@@ -1,6 +1,6 @@
 #include "error_report.h"
 
-#include "error_box.h"
+#include "backend.h"
 #include "program_name.h"
 
 #include <exception>

@@ -1,7 +1,8 @@
 #include "form.h"
 
+#include "backend.h"
+#include "button.h"
 #include "error_report.h"
-#include "form_peer.h"
 
 TForm::TForm() : peer_(MakeFormPeer(*this)) {}
 
@@ -14,33 +15,36 @@ void TForm::SetCaption(const std::string& caption)
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
-    peer_->SetBounds(left, top, width, height);
+    peer_->SetBounds({ToClientUnits(left), ToClientUnits(top), ToClientUnits(width), ToClientUnits(height)});
 }
 
 void TForm::SetColor(TColor color)
 {
-    peer_->SetColor(color);
+    peer_->SetBackground(color);
+    Repaint();
 }
 
 void TForm::SetFont(const TFontDescription& font)
 {
-    peer_->SetFont(font);
+    font_ = font;
+    peer_->SetFont(font_);
 }
 
 void TForm::SetStoredScrollPosition(int left, int top)
 {
-    peer_->SetStoredScrollPosition(left, top);
+    storedScrollLeft_ = left;
+    storedScrollTop_ = top;
 }
 
 void TForm::SetWindowState(TWindowState state)
 {
     windowState_ = state;
-    peer_->ApplyWindowState(state);
+    if (shown_) peer_->ApplyWindowState(state);
 }
 
 void TForm::Repaint()
 {
-    peer_->Repaint();
+    peer_->ClearSurface();
 }
 
 TCanvas& TForm::Canvas()
@@ -61,5 +65,28 @@ void TForm::RaiseCreate()
 
 void TForm::ShowInRecordedState()
 {
-    peer_->ShowInRecordedState(windowState_);
+    peer_->Show(windowState_);
+    Shown();
+}
+
+void TForm::KeyTyped(char key)
+{
+    RunHandler([&] {
+        if (OnKeyPress) OnKeyPress(key);
+    });
+    HandlerDone();
+}
+
+void TForm::HandlerDone()
+{
+    peer_->Present();
+}
+
+// On a screen of another density, the controls and what is drawn from now
+// on take that screen's sizes; what was drawn stays as it is.
+void TForm::DensityChanged()
+{
+    peer_->SetFont(font_);
+    for (const auto& control : controls_) control->DensityChanged();
+    UpdateScrolling();
 }

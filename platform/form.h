@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "client_geometry.h"
 #include "colors.h"
 #include "font_description.h"
 
@@ -18,8 +19,11 @@ class TFormPeer;
 // drawing is retained: what is drawn survives the window being covered,
 // minimised or resized. Drawing counts in client coordinates whatever the
 // scroll state. The window holds the keyboard focus itself only when no
-// control in it can take it. Its toolkit state is kept by a peer that each
-// window system defines.
+// control in it can take it.
+//
+// The form keeps its state and makes every decision of placement, scrolling
+// and focus; a peer that each window system defines does only what the
+// system must (see backend.h).
 class TForm {
 public:
     TForm();
@@ -33,7 +37,7 @@ public:
 
     // UTF-8.
     void SetCaption(const std::string& caption);
-    // The outer bounds, frame included.
+    // The outer bounds, frame included, in pixels of a 96-dpi screen.
     void SetBounds(int left, int top, int width, int height);
     void SetColor(TColor color);
     void SetFont(const TFontDescription& font);
@@ -57,11 +61,42 @@ public:
     void RaiseCreate();
     void ShowInRecordedState();
 
+    // What the window system did, told by the peer.
+    void Shown();
+    void ClientAreaResized();
+    void Activated();
+    void Scrolled();
+    void DensityChanged();
+    void KeyTyped(char key);
+
+    // Used by the form's buttons.
+    void ControlPlaced();
+    void ControlVisibilityChanged(TButton& control, const TClientRect& formerClientArea);
+    void ControlFocused(const TButton& control);
+    void HandlerDone();
+    TClientRect ClientBoundsOf(const TButton& control) const;
+    int ClientDpi() const;
+
     TFormPeer& Peer() { return *peer_; }
 
 private:
+    int ToClientUnits(int pixels) const;
+    TClientRect ContentBoundsOf(const TButton& control) const;
+    TClientSize ContentExtent() const;
+    TClientRect ScrollPosition() const;
+    void UpdateScrolling();
+    void PositionControls();
+    void ScrollIntoView(const TButton& control);
+    void FocusFirstControlOrSelf();
+    bool AShownControlHasTheFocus() const;
+
     std::unique_ptr<TFormPeer> peer_;
     // Declared after the peer, so they go first.
     std::vector<std::unique_ptr<TButton>> controls_;
     TWindowState windowState_ = wsNormal;
+    TFontDescription font_;
+    int storedScrollLeft_ = 0;
+    int storedScrollTop_ = 0;
+    bool shown_ = false;
+    bool settling_ = false;
 };

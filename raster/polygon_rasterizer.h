@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.h"
 #include "pixel_surface.h"
+#include "point.h"
 #include "row_fill.h"
 
 #include <cstdint>

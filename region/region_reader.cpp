@@ -12,7 +12,7 @@ constexpr int LastSeparator = ' ';
 bool IsTokenByte(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
-    return byte > LastSeparator; // the end-of-data byte 26 included
+    return byte > LastSeparator; // a number ends at a space, a tab or any control byte, the end-of-data byte 26 too
 }
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "backend.h"
 
 #include "program_name.h"
 
@@ -7,13 +7,28 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace {
-constexpr const char* IconResource = ":/MAINICON";
-}
+#include <vector>
 
-class TApplication::TPeer {
+namespace {
+
+constexpr const char* IconResource = ":/MAINICON";
+
+// Only the program's own path is handed to Qt: the window system is given
+// no options to act on.
+class TQtApplication final : public TApplicationPeer {
 public:
-    explicit TPeer(char* programPath) : argv_{programPath, nullptr}, qt_(argc_, argv_.data()) {}
+    explicit TQtApplication(char* programPath) : argv_{programPath, nullptr}, qt_(argc_, argv_.data())
+    {
+        SetRunningProgram(QString::fromLocal8Bit(programPath).toStdString());
+        // Qt would put the file's name in place of an empty title; message
+        // boxes take the title from RunningProgram() instead.
+        QApplication::setApplicationName(QString::fromStdString(RunningProgram().DiagnosticPrefix()));
+        // Naming the format spares the look-up of image plug-ins and MIME types.
+        const QImage icon(IconResource, "XPM");
+        if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    }
+
+    int RunMessageLoop() override { return QApplication::exec(); }
 
 private:
     int argc_ = 1;
@@ -21,28 +36,10 @@ private:
     QApplication qt_;
 };
 
-TApplication::TApplication(int argc, char** argv)
+} // namespace
+
+std::unique_ptr<TApplicationPeer> MakeApplicationPeer(int argc, char** argv)
 {
     static char fallbackName[] = "program";
-    char* programPath = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
-    peer_ = std::make_unique<TPeer>(programPath);
-    SetRunningProgram(QString::fromLocal8Bit(programPath).toStdString());
-    // Qt would put the file's name in place of an empty title; message
-    // boxes take the title from RunningProgram() instead.
-    QApplication::setApplicationName(QString::fromStdString(RunningProgram().DiagnosticPrefix()));
-    // Naming the format spares the look-up of image plug-ins and MIME types.
-    const QImage icon(IconResource, "XPM");
-    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-}
-
-TApplication::~TApplication()
-{
-    forms_.clear(); // windows go before the Qt application object
-}
-
-int TApplication::Run()
-{
-    if (forms_.empty()) return 0;
-    forms_.front()->ShowInRecordedState();
-    return QApplication::exec();
+    return std::make_unique<TQtApplication>(argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName);
 }

@@ -1,42 +1,25 @@
 #include "qt_button.h"
 
-#include "error_report.h"
 #include "qt_colors.h"
 #include "qt_font.h"
-#include "qt_form.h"
 
 #include <QKeyEvent>
 
-TQtButton::TQtButton(TButton& button, TQtForm& owner) : owner_(owner)
+TQtButton::TQtButton(TButton& button, QWidget& parent) : QPushButton(&parent), button_(button)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this, &button] {
-        if (button.OnClick) RunHandler(button.OnClick);
-        owner_.MessageDone();
-    });
+    hide(); // until its form places it
+    connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
 }
 
-void TQtButton::SetBounds(int left, int top, int width, int height)
-{
-    owner_.PlaceControl(*this, QRect(left, top, width, height));
-    show();
-}
-
-void TQtButton::SetFont(const TFontDescription& font)
+// Qt scales the 96-dpi font to the screen itself.
+void TQtButton::SetFont(const TFontDescription& font, int /*dpi*/)
 {
     setFont(ToQFont(font));
     QPalette colours = palette();
     colours.setColor(QPalette::ButtonText, ResolveColor(font.Color, colours));
     setPalette(colours);
-}
-
-void TQtButton::SetVisible(bool visible)
-{
-    if (visible == Visible()) return;
-    const QRect former = geometry();
-    setVisible(visible);
-    owner_.ControlVisibilityChanged(*this, former);
 }
 
 void TQtButton::keyPressEvent(QKeyEvent* event)
@@ -57,5 +40,5 @@ void TQtButton::keyReleaseEvent(QKeyEvent* event)
 void TQtButton::focusInEvent(QFocusEvent* event)
 {
     QPushButton::focusInEvent(event);
-    owner_.ScrollIntoView(*this);
+    button_.FocusEntered();
 }

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "form_peer.h"
+#include "backend.h"
 
 #include <QPushButton>
-
-class TQtForm;
 
 // The button as a Qt push button on the form's viewport.
 class TQtButton final : public QPushButton, public TButtonPeer {
     Q_OBJECT
 public:
-    TQtButton(TButton& button, TQtForm& owner);
+    TQtButton(TButton& button, QWidget& parent);
 
-    void SetBounds(int left, int top, int width, int height) override;
     void SetCaption(const std::string& caption) override { setText(QString::fromStdString(caption)); }
-    void SetFont(const TFontDescription& font) override;
-    bool Visible() const override { return !isHidden(); }
-    void SetVisible(bool visible) override;
+    void SetFont(const TFontDescription& font, int dpi) override;
+    void MoveTo(const TClientRect& bounds) override
+    {
+        setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    }
+    void SetShown(bool shown) override { setVisible(shown); }
+    void Focus() override { setFocus(Qt::ActiveWindowFocusReason); }
+    bool Focused() const override { return window()->focusWidget() == this; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -24,7 +26,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    TQtForm& owner_;
+    TButton& button_;
 };
 
 // The Qt widget behind a button, for tests.

@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "backend.h"
 
 #include "x11_window.h"
 

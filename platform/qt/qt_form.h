@@ -1,29 +1,37 @@
 #pragma once
 
-#include "form_peer.h"
+#include "backend.h"
 #include "retained_surface.h"
 
 #include <QAbstractScrollArea>
-#include <vector>
 
 // The form as a Qt widget: a scroll area whose viewport shows the retained
-// surface (see TRetainedSurface) and holds the controls.
+// surface (see TRetainedSurface) and holds the controls. Client units are
+// Qt's 96-dpi pixels; the surface counts in device pixels.
 class TQtForm final : public QAbstractScrollArea, public TFormPeer {
     Q_OBJECT
 public:
     explicit TQtForm(TForm& form);
     ~TQtForm() override;
 
-    void SetCaption(const std::string& caption) override;
-    void SetBounds(int left, int top, int width, int height) override;
-    void SetColor(TColor color) override;
-    void SetFont(const TFontDescription& font) override;
-    void SetStoredScrollPosition(int left, int top) override;
-    void ApplyWindowState(TWindowState state) override;
-    void Repaint() override;
-    TCanvas& Canvas() override;
-    void ShowInRecordedState(TWindowState state) override;
     std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) override;
+    int ClientDpi() const override { return 96; }
+    void SetCaption(const std::string& caption) override;
+    void SetBounds(const TClientRect& outer) override;
+    void SetFont(const TFontDescription& font) override;
+    void SetBackground(TColor color) override;
+    void ApplyWindowState(TWindowState state) override;
+    void Show(TWindowState state) override;
+    void FocusSelf() override { setFocus(Qt::OtherFocusReason); }
+    TClientSize ClientSize() const override;
+    void SetScrollRange(TScrollAxis axis, int content, int visible) override;
+    int ScrollPosition(TScrollAxis axis) const override;
+    void SetScrollPosition(TScrollAxis axis, int position) override;
+    void CoverClientArea() override;
+    void ClearSurface() override;
+    void ClearClientArea(const TClientRect& area) override;
+    TCanvas& Canvas() override { return surface_.Canvas(); }
+    void Present() override;
 
     // Device pixels per 96-dpi pixel of the screen the window is on.
     qreal DeviceScale() const { return devicePixelRatioF(); }
@@ -31,14 +39,6 @@ public:
     const QImage& Surface() { return surface_.Image(); }
     QPoint ScrollPosition() const;
     QColor BackgroundColor() const { return surface_.Background(); }
-
-    // Used by the controls.
-    void PlaceControl(QWidget& control, const QRect& storedBounds);
-    void ControlVisibilityChanged(QWidget& control, const QRect& formerClientArea);
-    void ScrollIntoView(const QWidget& control);
-    // The click or key being handled is done: what was drawn goes to the
-    // screen.
-    void MessageDone();
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -49,26 +49,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct TPlacement {
-        QWidget* Control;
-        QRect Content; // in content coordinates
-    };
-
-    void UpdateScrolling();
-    void FollowDeviceScale();
-    void PositionControls();
-    void FocusFirstControlOrSelf();
-    QSize ContentExtent() const;
+    void FollowDensity();
 
     TForm& form_;
     TRetainedSurface surface_;
-    TFontDescription font_;
-    qreal fontScale_ = 1;
-    std::vector<TPlacement> placements_;
-    QPoint storedScroll_;
     QRect storedOuter_;
-    bool shown_ = false;
-    bool updatingScrolling_ = false;
+    qreal fontScale_ = 1;
 };
 
 // The Qt widget behind a form, for tests.

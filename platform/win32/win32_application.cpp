@@ -1,11 +1,9 @@
-#include "application.h"
+#include "backend.h"
 
 #include "program_name.h"
 #include "wide_text.h"
 
 #include "win32_api.h"
-
-class TApplication::TPeer {};
 
 namespace {
 
@@ -22,23 +20,25 @@ std::wstring ModuleFileName()
     }
 }
 
+class TWin32Application final : public TApplicationPeer {
+public:
+    TWin32Application() { SetRunningProgram(FromWide(ModuleFileName())); }
+
+    int RunMessageLoop() override
+    {
+        MSG message{};
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        return static_cast<int>(message.wParam);
+    }
+};
+
 } // namespace
 
-TApplication::TApplication(int /*argc*/, char** /*argv*/) : peer_(std::make_unique<TPeer>())
+// The system gives the program's path itself, whatever the command line says.
+std::unique_ptr<TApplicationPeer> MakeApplicationPeer(int /*argc*/, char** /*argv*/)
 {
-    SetRunningProgram(FromWide(ModuleFileName()));
-}
-
-TApplication::~TApplication() = default;
-
-int TApplication::Run()
-{
-    if (forms_.empty()) return 0;
-    forms_.front()->ShowInRecordedState();
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
+    return std::make_unique<TWin32Application>();
 }

@@ -1,17 +1,16 @@
 #include "win32_button.h"
 
+#include "reflected_messages.h"
 #include "wide_text.h"
 #include "win32_colors.h"
 #include "win32_font.h"
-#include "win32_form.h"
 
 #include <stdexcept>
 
-TWin32Button::TWin32Button(TButton& button, TWin32Form& owner)
+TWin32Button::TWin32Button(TButton& button, HWND parent)
     : button_(button),
-      owner_(owner),
-      window_(CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0, owner.Handle(),
-                              nullptr, GetModuleHandleW(nullptr), nullptr))
+      window_(CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0, parent, nullptr,
+                              GetModuleHandleW(nullptr), nullptr))
 {
     if (window_ == nullptr) throw std::runtime_error("Error creating window");
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -21,7 +20,6 @@ TWin32Button::TWin32Button(TButton& button, TWin32Form& owner)
 
 TWin32Button::~TWin32Button()
 {
-    owner_.ForgetControl(*this);
     if (IsWindow(window_)) {
         SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
         DestroyWindow(window_);
@@ -29,40 +27,29 @@ TWin32Button::~TWin32Button()
     if (font_ != nullptr) DeleteObject(font_);
 }
 
-void TWin32Button::SetBounds(int left, int top, int width, int height)
-{
-    ShowWindow(window_, SW_SHOWNA); // first: the form's scroll range counts the visible controls
-    owner_.PlaceControl(
-        *this, RECT{owner_.Scaled(left), owner_.Scaled(top), owner_.Scaled(left + width), owner_.Scaled(top + height)});
-}
-
 void TWin32Button::SetCaption(const std::string& caption)
 {
     SetWindowTextW(window_, ToWide(caption).c_str());
 }
 
-void TWin32Button::SetFont(const TFontDescription& font)
+void TWin32Button::SetFont(const TFontDescription& font, int dpi)
 {
     const HFONT previous = font_;
-    font_ = MakeFont(font, owner_.Dpi());
+    font_ = MakeFont(font, dpi);
     textColor_ = ToColorRef(font.Color);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     if (previous != nullptr) DeleteObject(previous);
 }
 
-bool TWin32Button::Visible() const
+void TWin32Button::MoveTo(const TClientRect& bounds)
 {
-    return (GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE) != 0;
+    MoveWindow(window_, bounds.Left, bounds.Top, bounds.Width, bounds.Height, TRUE);
+    InvalidateRect(GetParent(window_), nullptr, FALSE); // what the button uncovered
 }
 
-void TWin32Button::SetVisible(bool visible)
+void TWin32Button::SetShown(bool shown)
 {
-    if (visible == Visible()) return;
-    RECT former{};
-    GetWindowRect(window_, &former);
-    MapWindowPoints(nullptr, owner_.Handle(), reinterpret_cast<POINT*>(&former), 2);
-    ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
-    owner_.ControlVisibilityChanged(*this, former);
+    ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
 }
 
 void TWin32Button::Draw(const DRAWITEMSTRUCT& item) const
@@ -100,9 +87,13 @@ LRESULT CALLBACK TWin32Button::ButtonProcedure(HWND window, UINT message, WPARAM
     case WM_CHAR: return 0; // typed on the button, for no one else
     case WM_SETFOCUS: {
         const LRESULT result = CallWindowProcW(button->systemProcedure_, window, message, wParam, lParam);
-        button->owner_.ScrollIntoView(*button);
+        button->button_.FocusEntered();
         return result;
     }
+    case ReflectedCommand:
+        if (HIWORD(wParam) == BN_CLICKED) button->button_.Click();
+        return 0;
+    case ReflectedDrawItem: button->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     default: break;
     }
     return CallWindowProcW(button->systemProcedure_, window, message, wParam, lParam);

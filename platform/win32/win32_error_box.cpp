@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "backend.h"
 
 #include "wide_text.h"
 

@@ -1,7 +1,6 @@
 #include "win32_form.h"
 
-#include "error_report.h"
-#include "scroll_to_show.h"
+#include "reflected_messages.h"
 #include "wide_text.h"
 #include "win32_button.h"
 #include "win32_colors.h"
@@ -51,6 +50,11 @@ bool ToCodePageByte(wchar_t character, char& byte)
     return true;
 }
 
+int ScrollBarOf(TScrollAxis axis)
+{
+    return axis == TScrollAxis::Horizontal ? SB_HORZ : SB_VERT;
+}
+
 } // namespace
 
 std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form)
@@ -64,12 +68,15 @@ TWin32Form::TWin32Form(TForm& form)
       surface_({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, GetSysColor(COLOR_BTNFACE))
 {
     RegisterFormClass(&WindowProcedure);
-    window_ = CreateWindowExW(0, FormClassName, L"", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), this);
-    if (window_ == nullptr) throw std::runtime_error("Error creating window");
-    canvas_.Attach(surface_.Dc(), surface_.Size());
-    UpdateScrolling();
+    const HWND created = CreateWindowExW(
+        0, FormClassName, L"", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (created == nullptr) throw std::runtime_error("Error creating window");
+    // No content yet, so no scroll bars; hidden before the window is ours,
+    // so that what this sends does not reach a form still being made.
+    ShowScrollBar(created, SB_BOTH, FALSE);
+    window_ = created;
+    CoverClientArea();
 }
 
 TWin32Form::~TWin32Form()
@@ -83,7 +90,7 @@ TWin32Form::~TWin32Form()
 
 std::unique_ptr<TButtonPeer> TWin32Form::MakeButtonPeer(TButton& button)
 {
-    return std::make_unique<TWin32Button>(button, *this);
+    return std::make_unique<TWin32Button>(button, window_);
 }
 
 void TWin32Form::SetCaption(const std::string& caption)
@@ -91,15 +98,14 @@ void TWin32Form::SetCaption(const std::string& caption)
     SetWindowTextW(window_, ToWide(caption).c_str());
 }
 
-void TWin32Form::SetBounds(int left, int top, int width, int height)
+void TWin32Form::SetBounds(const TClientRect& outer)
 {
-    MoveWindow(window_, Scaled(left), Scaled(top), Scaled(width), Scaled(height), TRUE);
+    MoveWindow(window_, outer.Left, outer.Top, outer.Width, outer.Height, TRUE);
 }
 
-void TWin32Form::SetColor(TColor color)
+void TWin32Form::SetBackground(TColor color)
 {
     surface_.SetBackground(ToColorRef(color));
-    Repaint();
 }
 
 void TWin32Form::SetFont(const TFontDescription& font)
@@ -110,158 +116,70 @@ void TWin32Form::SetFont(const TFontDescription& font)
     if (previous != nullptr) DeleteObject(previous);
 }
 
-void TWin32Form::SetStoredScrollPosition(int left, int top)
-{
-    storedScroll_ = {Scaled(left), Scaled(top)};
-}
-
 void TWin32Form::ApplyWindowState(TWindowState state)
 {
-    if (shown_) ShowWindow(window_, state == wsMaximized ? SW_MAXIMIZE : SW_RESTORE);
+    ShowWindow(window_, state == wsMaximized ? SW_MAXIMIZE : SW_RESTORE);
 }
 
-void TWin32Form::Repaint()
-{
-    surface_.Clear();
-    InvalidateRect(window_, nullptr, FALSE);
-}
-
-TCanvas& TWin32Form::Canvas()
-{
-    return canvas_;
-}
-
-void TWin32Form::ShowInRecordedState(TWindowState state)
+void TWin32Form::Show(TWindowState state)
 {
     ShowWindow(window_, state == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-    shown_ = true;
-    UpdateScrolling();
     UpdateWindow(window_);
     SetForegroundWindow(window_);
-    FocusFirstControlOrSelf();
 }
 
-void TWin32Form::MessageDone()
-{
-    GdiFlush();
-    InvalidateRect(window_, nullptr, FALSE);
-    UpdateWindow(window_);
-}
-
-SIZE TWin32Form::ClientSize() const
+TClientSize TWin32Form::ClientSize() const
 {
     RECT client{};
     GetClientRect(window_, &client);
     return {client.right, client.bottom};
 }
 
-POINT TWin32Form::ScrollPosition() const
+// A bar whose page covers its range hides.
+void TWin32Form::SetScrollRange(TScrollAxis axis, int content, int visible)
 {
-    return {GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMax = std::max(content - 1, 0);
+    info.nPage = static_cast<UINT>(std::max(visible, 1));
+    SetScrollInfo(window_, ScrollBarOf(axis), &info, TRUE);
 }
 
-void TWin32Form::PlaceControl(TWin32Button& control, const RECT& storedBounds)
+int TWin32Form::ScrollPosition(TScrollAxis axis) const
 {
-    RECT content = storedBounds;
-    OffsetRect(&content, storedScroll_.x, storedScroll_.y);
-    placements_.push_back({&control, content});
-    UpdateScrolling();
+    return GetScrollPos(window_, ScrollBarOf(axis));
 }
 
-void TWin32Form::ForgetControl(TWin32Button& control)
+void TWin32Form::SetScrollPosition(TScrollAxis axis, int position)
 {
-    std::erase_if(placements_, [&](const TPlacement& p) { return p.Control == &control; });
+    SetScrollPos(window_, ScrollBarOf(axis), position, TRUE); // the system keeps it in range
 }
 
-void TWin32Form::ControlVisibilityChanged(TWin32Button& control, const RECT& formerClientArea)
+void TWin32Form::CoverClientArea()
 {
-    const HWND focus = GetFocus();
-    if (!control.Visible() && (focus == nullptr || focus == control.Handle())) SetFocus(window_);
-    const SIZE before = ClientSize();
-    UpdateScrolling();
-    const SIZE after = ClientSize();
-    surface_.Clear(formerClientArea);
-    // Whatever the scroll bars gave back to the client area.
-    surface_.Clear(RECT{before.cx, 0, after.cx, after.cy});
-    surface_.Clear(RECT{0, before.cy, after.cx, after.cy});
-    InvalidateRect(window_, nullptr, FALSE);
-}
-
-void TWin32Form::ScrollIntoView(const TWin32Button& control)
-{
-    for (const TPlacement& placement : placements_) {
-        if (placement.Control != &control) continue;
-        const RECT& r = placement.Content;
-        const SIZE visible = ClientSize();
-        const POINT at = ScrollPosition();
-        SetScrollPos(window_, SB_HORZ, ScrollToShow(at.x, visible.cx, r.left, r.right - r.left), TRUE);
-        SetScrollPos(window_, SB_VERT, ScrollToShow(at.y, visible.cy, r.top, r.bottom - r.top), TRUE);
-        PositionControls();
-    }
-}
-
-SIZE TWin32Form::ContentExtent() const
-{
-    SIZE extent{0, 0};
-    for (const TPlacement& placement : placements_) {
-        if (!placement.Control->Visible()) continue;
-        extent.cx = std::max(extent.cx, placement.Content.right);
-        extent.cy = std::max(extent.cy, placement.Content.bottom);
-    }
-    return extent;
-}
-
-void TWin32Form::UpdateScrolling()
-{
-    if (updatingScrolling_ || window_ == nullptr) return;
-    updatingScrolling_ = true;
-    // A scroll bar that comes or goes changes the room on the other axis:
-    // settle both before going on. A bar whose page covers its range hides.
-    const SIZE extent = ContentExtent();
-    for (int round = 0; round < 3; ++round) {
-        const SIZE visible = ClientSize();
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        info.fMask = SIF_RANGE | SIF_PAGE;
-        info.nMax = std::max<LONG>(extent.cx - 1, 0);
-        info.nPage = static_cast<UINT>(std::max<LONG>(visible.cx, 1));
-        SetScrollInfo(window_, SB_HORZ, &info, TRUE);
-        info.nMax = std::max<LONG>(extent.cy - 1, 0);
-        info.nPage = static_cast<UINT>(std::max<LONG>(visible.cy, 1));
-        SetScrollInfo(window_, SB_VERT, &info, TRUE);
-        const SIZE now = ClientSize();
-        if (now.cx == visible.cx && now.cy == visible.cy) break;
-    }
-    if (!shown_) {
-        SetScrollPos(window_, SB_HORZ, storedScroll_.x, TRUE);
-        SetScrollPos(window_, SB_VERT, storedScroll_.y, TRUE);
-    }
-    surface_.GrowToCover(ClientSize());
+    const TClientSize client = ClientSize();
+    surface_.GrowToCover({client.Width, client.Height});
     canvas_.Attach(surface_.Dc(), surface_.Size());
-    PositionControls();
-    updatingScrolling_ = false;
 }
 
-void TWin32Form::PositionControls()
+void TWin32Form::ClearSurface()
 {
-    const POINT origin = ScrollPosition();
-    for (const TPlacement& placement : placements_) {
-        const RECT& r = placement.Content;
-        MoveWindow(placement.Control->Handle(), r.left - origin.x, r.top - origin.y, r.right - r.left, r.bottom - r.top,
-                   TRUE);
-    }
+    surface_.Clear();
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-void TWin32Form::FocusFirstControlOrSelf()
+void TWin32Form::ClearClientArea(const TClientRect& area)
 {
-    for (const TPlacement& placement : placements_) {
-        if (placement.Control->Visible() && IsWindowEnabled(placement.Control->Handle())) {
-            SetFocus(placement.Control->Handle());
-            return;
-        }
-    }
-    SetFocus(window_);
+    surface_.Clear(RECT{area.Left, area.Top, area.Right(), area.Bottom()});
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void TWin32Form::Present()
+{
+    GdiFlush();
+    InvalidateRect(window_, nullptr, FALSE);
+    UpdateWindow(window_);
 }
 
 void TWin32Form::Scroll(int bar, WORD request)
@@ -283,7 +201,7 @@ void TWin32Form::Scroll(int bar, WORD request)
     default: return;
     }
     SetScrollPos(window_, bar, position, TRUE); // the system keeps it in range
-    PositionControls();
+    form_.Scrolled();
 }
 
 void TWin32Form::Paint()
@@ -297,27 +215,7 @@ void TWin32Form::Paint()
 void TWin32Form::KeyTyped(wchar_t character)
 {
     char key = 0;
-    if (!ToCodePageByte(character, key)) return;
-    RunHandler([&] {
-        if (form_.OnKeyPress) form_.OnKeyPress(key);
-    });
-    MessageDone();
-}
-
-TWin32Button* TWin32Form::ControlWith(HWND handle) const
-{
-    for (const TPlacement& placement : placements_)
-        if (placement.Control->Handle() == handle) return placement.Control;
-    return nullptr;
-}
-
-void TWin32Form::Clicked(HWND control)
-{
-    TWin32Button* clicked = ControlWith(control);
-    if (clicked == nullptr) return;
-    TButton& button = clicked->Button();
-    if (button.OnClick) RunHandler(button.OnClick);
-    MessageDone();
+    if (ToCodePageByte(character, key)) form_.KeyTyped(key);
 }
 
 LRESULT CALLBACK TWin32Form::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -336,22 +234,21 @@ LRESULT TWin32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1; // painting covers the whole area
-    case WM_SIZE: UpdateScrolling(); return 0;
+    case WM_SIZE: form_.ClientAreaResized(); return 0;
     case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_CHAR: KeyTyped(static_cast<wchar_t>(wParam)); return 0;
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) Clicked(reinterpret_cast<HWND>(lParam));
+        if (lParam != 0) SendMessageW(reinterpret_cast<HWND>(lParam), ReflectedCommand, wParam, lParam);
         return 0;
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (const TWin32Button* control = ControlWith(item.hwndItem)) control->Draw(item);
+        SendMessageW(item.hwndItem, ReflectedDrawItem, wParam, lParam);
         return TRUE;
     }
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (focus == nullptr || focus == window_ || !IsWindowVisible(focus)) FocusFirstControlOrSelf();
+            form_.Activated();
             return 0;
         }
         break;

@@ -1,4 +1,4 @@
-#include "letter_case.h"
+#include "backend.h"
 
 #include "wide_text.h"
 

@@ -1,5 +1,5 @@
+#include "backend.h"
 #include "dib_surface.h"
-#include "error_box.h"
 #include "gdi_canvas.h"
 #include "win32_font.h"
 

@@ -2,6 +2,7 @@
 #include "caption_text.h"
 #include "error_report.h"
 #include "program_name.h"
+#include "short_text.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +68,8 @@ TEST(ErrorReport, HandlersReportTheirErrorsAndTheProgramGoesOn)
 TEST(CaptionText, Utf8CutShortByTheLengthLimitIsStillUtf8)
 {
     std::string cut;
-    while (cut.size() < CaptionLengthLimit) cut += "Саранск ";
-    cut.resize(CaptionLengthLimit); // ends inside a letter
+    while (cut.size() < TShortText::MaxLength) cut += "Саранск ";
+    cut.resize(TShortText::MaxLength); // ends inside a letter
     const std::u16string text = CaptionToText(cut);
     EXPECT_TRUE(text.starts_with(u"Саранск Саранск"));
     EXPECT_EQ(text.find(u'\uFFFD'), std::u16string::npos);

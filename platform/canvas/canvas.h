@@ -1,17 +1,11 @@
 #pragma once
 
 #include "brush.h"
+#include "point.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-// A position on the drawing surface, in pixels from its top-left corner.
-struct TPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
 
 // The drawing surface the map is drawn on. Figures are filled with Brush and
 // outlined with the pen, which is always black, one pixel, solid. Text is

@@ -1,0 +1,172 @@
+// Where a form's controls stand, how far its client area is scrolled over
+// them, and which of them has the keyboard focus: decided here once for
+// every window system.
+#include "form.h"
+
+#include "backend.h"
+#include "button.h"
+#include "scroll_to_show.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LayoutDpi = 96;
+
+} // namespace
+
+int TForm::ClientDpi() const
+{
+    return peer_->ClientDpi();
+}
+
+int TForm::ToClientUnits(int pixels) const
+{
+    const int dpi = ClientDpi();
+    if (dpi == LayoutDpi) return pixels;
+    // Rounded to the nearest unit, halves away from zero.
+    const long long scaled = static_cast<long long>(pixels) * dpi;
+    return static_cast<int>((scaled + (scaled < 0 ? -LayoutDpi / 2 : LayoutDpi / 2)) / LayoutDpi);
+}
+
+// Each edge of the stored layout is scaled on its own, so neighbouring
+// controls stay flush at any density.
+TClientRect TForm::ContentBoundsOf(const TButton& control) const
+{
+    const TClientRect& stored = control.StoredBounds();
+    const int left = ToClientUnits(stored.Left) + ToClientUnits(storedScrollLeft_);
+    const int top = ToClientUnits(stored.Top) + ToClientUnits(storedScrollTop_);
+    const int right = ToClientUnits(stored.Right()) + ToClientUnits(storedScrollLeft_);
+    const int bottom = ToClientUnits(stored.Bottom()) + ToClientUnits(storedScrollTop_);
+    return {left, top, right - left, bottom - top};
+}
+
+TClientRect TForm::ScrollPosition() const
+{
+    return {peer_->ScrollPosition(TScrollAxis::Horizontal), peer_->ScrollPosition(TScrollAxis::Vertical), 0, 0};
+}
+
+TClientRect TForm::ClientBoundsOf(const TButton& control) const
+{
+    const TClientRect content = ContentBoundsOf(control);
+    const TClientRect origin = ScrollPosition();
+    return {content.Left - origin.Left, content.Top - origin.Top, content.Width, content.Height};
+}
+
+TClientSize TForm::ContentExtent() const
+{
+    TClientSize extent;
+    for (const auto& control : controls_) {
+        if (!control->Shown()) continue;
+        const TClientRect bounds = ContentBoundsOf(*control);
+        extent.Width = std::max(extent.Width, bounds.Right());
+        extent.Height = std::max(extent.Height, bounds.Bottom());
+    }
+    return extent;
+}
+
+void TForm::UpdateScrolling()
+{
+    if (settling_) return;
+    settling_ = true;
+    // A scroll bar that comes or goes changes the room on the other axis:
+    // settle both at once, so the client area has its final size when this
+    // returns.
+    const TClientSize extent = ContentExtent();
+    for (int round = 0; round < 3; ++round) {
+        const TClientSize visible = peer_->ClientSize();
+        peer_->SetScrollRange(TScrollAxis::Horizontal, extent.Width, visible.Width);
+        peer_->SetScrollRange(TScrollAxis::Vertical, extent.Height, visible.Height);
+        if (peer_->ClientSize() == visible) break;
+    }
+    if (!shown_) {
+        peer_->SetScrollPosition(TScrollAxis::Horizontal, ToClientUnits(storedScrollLeft_));
+        peer_->SetScrollPosition(TScrollAxis::Vertical, ToClientUnits(storedScrollTop_));
+    }
+    peer_->CoverClientArea();
+    PositionControls();
+    settling_ = false;
+}
+
+void TForm::PositionControls()
+{
+    for (const auto& control : controls_)
+        if (control->Shown()) control->Peer().MoveTo(ClientBoundsOf(*control));
+}
+
+void TForm::ScrollIntoView(const TButton& control)
+{
+    const TClientRect r = ContentBoundsOf(control);
+    const TClientSize visible = peer_->ClientSize();
+    const TClientRect at = ScrollPosition();
+    peer_->SetScrollPosition(TScrollAxis::Horizontal, ScrollToShow(at.Left, visible.Width, r.Left, r.Width));
+    peer_->SetScrollPosition(TScrollAxis::Vertical, ScrollToShow(at.Top, visible.Height, r.Top, r.Height));
+    PositionControls();
+}
+
+bool TForm::AShownControlHasTheFocus() const
+{
+    return std::any_of(controls_.begin(), controls_.end(),
+                       [](const auto& control) { return control->Shown() && control->Peer().Focused(); });
+}
+
+// The control that takes the focus is scrolled into view here, whether or
+// not the system reports the focus moving: it does not when the focus was
+// there already.
+void TForm::FocusFirstControlOrSelf()
+{
+    for (const auto& control : controls_) {
+        if (!control->Shown()) continue;
+        control->Peer().Focus();
+        ScrollIntoView(*control);
+        return;
+    }
+    peer_->FocusSelf();
+}
+
+void TForm::ControlPlaced()
+{
+    UpdateScrolling();
+}
+
+void TForm::ControlVisibilityChanged(TButton& control, const TClientRect& formerClientArea)
+{
+    if (!control.Shown() && !AShownControlHasTheFocus()) peer_->FocusSelf();
+    const TClientSize before = peer_->ClientSize();
+    UpdateScrolling();
+    const TClientSize after = peer_->ClientSize();
+    peer_->ClearClientArea(formerClientArea);
+    // Whatever the scroll bars gave back to the client area.
+    peer_->ClearClientArea({before.Width, 0, after.Width - before.Width, after.Height});
+    peer_->ClearClientArea({0, before.Height, after.Width, after.Height - before.Height});
+}
+
+void TForm::ControlFocused(const TButton& control)
+{
+    ScrollIntoView(control);
+}
+
+// The stored scroll position holds until the window first shows; from then
+// on the focused control decides.
+void TForm::Shown()
+{
+    if (shown_) return;
+    UpdateScrolling();
+    shown_ = true;
+    FocusFirstControlOrSelf();
+}
+
+void TForm::ClientAreaResized()
+{
+    UpdateScrolling();
+}
+
+void TForm::Activated()
+{
+    if (!AShownControlHasTheFocus()) FocusFirstControlOrSelf();
+}
+
+void TForm::Scrolled()
+{
+    PositionControls();
+}
