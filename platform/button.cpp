@@ -10,11 +10,12 @@ TButton::~TButton() = default;
 void TButton::SetBounds(int left, int top, int width, int height)
 {
     storedBounds_ = {left, top, width, height};
-    if (!placed_) {
-        placed_ = true;
-        peer_->SetShown(visible_);
-    }
+    const bool first = !placed_;
+    placed_ = true;
     owner_.ControlPlaced();
+    // Shown only once it has its bounds: a native control shown without
+    // them would first measure itself, which costs Qt a font look-up.
+    if (first) peer_->SetShown(visible_);
 }
 
 void TButton::SetCaption(const std::string& caption)

@@ -6,6 +6,8 @@
 
 TForm::TForm() : peer_(MakeFormPeer(*this)) {}
 
+TForm::TForm(std::unique_ptr<TFormPeer> peer) : peer_(std::move(peer)) {}
+
 TForm::~TForm() = default;
 
 void TForm::SetCaption(const std::string& caption)

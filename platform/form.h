@@ -27,6 +27,8 @@ class TFormPeer;
 class TForm {
 public:
     TForm();
+    // On a peer of the caller's making rather than the backend's.
+    explicit TForm(std::unique_ptr<TFormPeer> peer);
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
     virtual ~TForm();

@@ -1,0 +1,275 @@
+#include "backend.h"
+#include "button.h"
+#include "form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int BarThickness = 17;
+
+struct TFakeState {
+    TClientSize inner{1000, 800}; // the client area with no scroll bar shown
+    bool barShown[2] = {false, false};
+    int range[2] = {0, 0};
+    int position[2] = {0, 0};
+    int dpi = 96;
+    const void* focus = nullptr; // a button peer, the form's own state, or nothing
+    std::vector<TClientRect> cleared;
+    // What Show does, as a window system might order it.
+    std::function<void()> onShow;
+};
+
+class TFakeButtonPeer final : public TButtonPeer {
+public:
+    TFakeButtonPeer(TButton& button, TFakeState& state) : button_(button), state_(state) {}
+    void SetCaption(const std::string&) override {}
+    void SetFont(const TFontDescription&, int dpi) override { fontDpi = dpi; }
+    void MoveTo(const TClientRect& r) override { bounds = r; }
+    void SetShown(bool s) override { shown = s; }
+    // As on Windows: no focus event when the focus is there already.
+    void Focus() override
+    {
+        if (state_.focus == this) return;
+        state_.focus = this;
+        button_.FocusEntered();
+    }
+    bool Focused() const override { return state_.focus == this; }
+
+    TClientRect bounds;
+    bool shown = false;
+    int fontDpi = 0;
+
+private:
+    TButton& button_;
+    TFakeState& state_;
+};
+
+// A window system whose scroll bars take BarThickness from the client area.
+class TFakeFormPeer final : public TFormPeer {
+public:
+    explicit TFakeFormPeer(TFakeState& state) : state_(state) {}
+    std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) override
+    {
+        auto peer = std::make_unique<TFakeButtonPeer>(button, state_);
+        buttons.push_back(peer.get());
+        return peer;
+    }
+    int ClientDpi() const override { return state_.dpi; }
+    void SetCaption(const std::string&) override {}
+    void SetBounds(const TClientRect& r) override { outer = r; }
+    void SetFont(const TFontDescription&) override { ++fontsSet; }
+    void SetBackground(TColor) override {}
+    void ApplyWindowState(TWindowState) override {}
+    void Show(TWindowState) override
+    {
+        if (state_.onShow) state_.onShow();
+    }
+    void FocusSelf() override { state_.focus = &state_; }
+    TClientSize ClientSize() const override
+    {
+        return {state_.inner.Width - (state_.barShown[1] ? BarThickness : 0),
+                state_.inner.Height - (state_.barShown[0] ? BarThickness : 0)};
+    }
+    void SetScrollRange(TScrollAxis axis, int content, int visible) override
+    {
+        const auto a = static_cast<int>(axis);
+        state_.barShown[a] = content > visible;
+        state_.range[a] = std::max(0, content - visible);
+        state_.position[a] = std::clamp(state_.position[a], 0, state_.range[a]);
+    }
+    int ScrollPosition(TScrollAxis axis) const override { return state_.position[static_cast<int>(axis)]; }
+    void SetScrollPosition(TScrollAxis axis, int p) override
+    {
+        const auto a = static_cast<int>(axis);
+        state_.position[a] = std::clamp(p, 0, state_.range[a]);
+    }
+    void CoverClientArea() override {}
+    void ClearSurface() override {}
+    void ClearClientArea(const TClientRect& r) override { state_.cleared.push_back(r); }
+    TCanvas& Canvas() override { throw std::logic_error("not drawn on here"); }
+    void Present() override {}
+
+    TClientRect outer;
+    int fontsSet = 0;
+    std::vector<TFakeButtonPeer*> buttons;
+
+private:
+    TFakeState& state_;
+};
+
+// The main window's stored layout: one button at (160, 415), 657 x 25,
+// stored at the vertical scroll position 257, so at (160, 672) in content.
+class FormLayout : public testing::Test {
+protected:
+    void Make()
+    {
+        auto peer = std::make_unique<TFakeFormPeer>(state);
+        fake = peer.get();
+        form = std::make_unique<TForm>(std::move(peer));
+        form->SetBounds(313, 223, 512, 491);
+        form->SetStoredScrollPosition(0, 257);
+        button = &form->AddButton();
+        button->SetFont({});
+        button->SetBounds(160, 415, 657, 25);
+    }
+    TFakeButtonPeer& ButtonPeer() { return *fake->buttons.at(0); }
+    TClientRect Scroll() const { return {state.position[0], state.position[1], 0, 0}; }
+
+    TFakeState state;
+    TFakeFormPeer* fake = nullptr;
+    std::unique_ptr<TForm> form;
+    TButton* button = nullptr;
+};
+
+TEST_F(FormLayout, TheFocusedButtonIsWholeInViewAtTheLeastScroll)
+{
+    struct Case {
+        TClientSize inner;
+        int scrollLeft, scrollTop;
+        TClientRect button; // in client coordinates
+    };
+    // With both bars the client area is 17 less each way; the button's
+    // right (817) and bottom (697) edges meet the visible part's.
+    const Case cases[] = {
+        {{800, 460}, 34, 254, {126, 418, 657, 25}}, {{800, 600}, 34, 114, {126, 558, 657, 25}},
+        {{1000, 500}, 0, 197, {160, 475, 657, 25}}, {{1024, 768}, 0, 0, {160, 672, 657, 25}},
+        {{1280, 1024}, 0, 0, {160, 672, 657, 25}},  {{1920, 1080}, 0, 0, {160, 672, 657, 25}},
+        {{817, 697}, 0, 0, {160, 672, 657, 25}},    {{816, 697}, 18, 17, {142, 655, 657, 25}},
+        {{500, 300}, 160, 414, {0, 258, 657, 25}}, // narrower than the button: its left edge wins
+    };
+    for (const Case& c : cases) {
+        state = {};
+        state.inner = c.inner;
+        Make();
+        form->ClientAreaResized();
+        form->ShowInRecordedState();
+        const std::string at = std::to_string(c.inner.Width) + "x" + std::to_string(c.inner.Height);
+        EXPECT_EQ(Scroll().Left, c.scrollLeft) << at;
+        EXPECT_EQ(Scroll().Top, c.scrollTop) << at;
+        EXPECT_EQ(ButtonPeer().bounds, c.button) << at;
+        EXPECT_TRUE(ButtonPeer().Focused()) << at;
+    }
+}
+
+TEST_F(FormLayout, BeforeTheWindowShowsTheStoredPositionHoldsAsFarAsTheRangeAllows)
+{
+    struct Case {
+        TClientSize inner;
+        int scrollTop;
+    };
+    for (const Case& c : {Case{{1000, 500}, 197}, Case{{1000, 300}, 257}, Case{{1000, 800}, 0}}) {
+        state = {};
+        state.inner = c.inner;
+        Make();
+        form->ClientAreaResized();
+        EXPECT_EQ(Scroll().Top, c.scrollTop) << c.inner.Height;
+        EXPECT_EQ(ButtonPeer().bounds.Top, 672 - c.scrollTop) << c.inner.Height;
+        EXPECT_EQ(state.focus, nullptr);
+    }
+}
+
+// A window system that activates the window, focusing the button, and only
+// then gives it its final size, as Windows does for a maximized window.
+TEST_F(FormLayout, ASizeThatComesAfterTheFocusStillEndsWithTheButtonInView)
+{
+    state.inner = {512, 491};
+    Make();
+    form->ClientAreaResized();
+    state.onShow = [this] {
+        form->Activated();
+        state.inner = {800, 460};
+        form->ClientAreaResized();
+    };
+    form->ShowInRecordedState();
+    EXPECT_EQ(Scroll().Left, 34);
+    EXPECT_EQ(Scroll().Top, 254);
+    EXPECT_EQ(ButtonPeer().bounds, (TClientRect{126, 418, 657, 25}));
+}
+
+TEST_F(FormLayout, OnceShownAResizeKeepsThePositionTheUserHas)
+{
+    state.inner = {1000, 500};
+    Make();
+    form->ShowInRecordedState();
+    form->Peer().SetScrollPosition(TScrollAxis::Vertical, 50);
+    form->Scrolled();
+    EXPECT_EQ(ButtonPeer().bounds.Top, 622);
+    state.inner = {1000, 480};
+    form->ClientAreaResized();
+    EXPECT_EQ(Scroll().Top, 50);
+}
+
+TEST_F(FormLayout, HidingTheFocusedButtonFocusesTheFormAndClearsWhatItAndTheBarsLeft)
+{
+    state.inner = {800, 460};
+    Make();
+    form->ShowInRecordedState();
+    button->SetVisible(false);
+    EXPECT_FALSE(ButtonPeer().shown);
+    EXPECT_EQ(state.focus, &state);
+    EXPECT_FALSE(state.barShown[0] || state.barShown[1]);
+    EXPECT_EQ(Scroll().Top, 0);
+    ASSERT_EQ(state.cleared.size(), 3U);
+    EXPECT_EQ(state.cleared[0], (TClientRect{126, 418, 657, 25})); // where it stood
+    EXPECT_EQ(state.cleared[1], (TClientRect{783, 0, 17, 460}));   // the vertical bar's strip
+    EXPECT_EQ(state.cleared[2], (TClientRect{0, 443, 800, 17}));   // the horizontal one's
+    // Activated again, the window keeps the focus itself.
+    state.focus = nullptr;
+    form->Activated();
+    EXPECT_EQ(state.focus, &state);
+}
+
+TEST_F(FormLayout, ActivationLeavesAFocusedButtonAloneAndFocusesItOtherwise)
+{
+    state.inner = {1000, 800};
+    Make();
+    form->ShowInRecordedState();
+    state.focus = nullptr; // as after another window took it
+    form->Activated();
+    EXPECT_TRUE(ButtonPeer().Focused());
+}
+
+// Each edge of the 96-dpi layout scales on its own, to the nearest pixel.
+TEST_F(FormLayout, ADenserScreenScalesTheWindowTheButtonAndItsFont)
+{
+    struct Case {
+        int dpi;
+        TClientRect outer, button;
+    };
+    for (const Case& c :
+         {Case{96, {313, 223, 512, 491}, {160, 672, 657, 25}}, Case{120, {391, 279, 640, 614}, {200, 840, 821, 31}},
+          Case{192, {626, 446, 1024, 982}, {320, 1344, 1314, 50}}}) {
+        state = {};
+        state.inner = {4000, 3000};
+        state.dpi = c.dpi;
+        Make();
+        form->ShowInRecordedState();
+        EXPECT_EQ(fake->outer, c.outer) << c.dpi;
+        EXPECT_EQ(ButtonPeer().bounds, c.button) << c.dpi;
+        EXPECT_EQ(ButtonPeer().fontDpi, c.dpi);
+    }
+}
+
+TEST_F(FormLayout, AChangeOfDensityRescalesTheButtonAndTheFonts)
+{
+    state.inner = {4000, 3000};
+    Make();
+    form->SetFont({});
+    form->ShowInRecordedState();
+    const int fontsBefore = fake->fontsSet;
+    state.dpi = 192;
+    form->DensityChanged();
+    EXPECT_EQ(ButtonPeer().bounds, (TClientRect{320, 1344, 1314, 50}));
+    EXPECT_EQ(ButtonPeer().fontDpi, 192);
+    EXPECT_EQ(fake->fontsSet, fontsBefore + 1);
+}
+
+} // namespace
