@@ -12,9 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TMemorySource source({reinterpret_cast<const char*>(data), size});
     TRegionReader reader(source);
     TRegion region;
+    // A small budget, so that a large count is refused rather than allocated.
+    constexpr std::uint64_t BudgetBytes = std::uint64_t{1} << 22;
+    TPointBudget budget(BudgetBytes, [] { return ~std::uint64_t{0}; });
     try {
-        ReadRegion(reader, region, "fuzz.krd");
-        if (region.Points.size() > static_cast<std::size_t>(MaxRegionVertices)) __builtin_trap();
+        ReadRegion(reader, region, budget, "fuzz.krd");
+        if (region.Points.capacity() * sizeof(TMapPoint) > BudgetBytes) __builtin_trap();
     } catch (const ELoadError&) {
         // A bad number or an absurd count: the loader's ordinary failures.
     }

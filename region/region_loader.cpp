@@ -16,34 +16,50 @@ void Check(TRegionReader& reader, const std::string& fileName)
     Check(reader.TakeFailure(), fileName);
 }
 
-void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, const std::string& fileName)
+// Room for `needed` points, within the budget.
+void Reserve(std::vector<TMapPoint>& points, const TPointBudget& budget, std::size_t needed, bool exact,
+             const std::string& fileName)
 {
-    region.Points.clear();
-    if (count > MaxRegionVertices) throw EOutOfMemory(fileName);
-    if (count > 0) region.Points.reserve(static_cast<std::size_t>(count));
+    const std::size_t capacity = budget.Grow(points.capacity(), needed, exact);
+    if (capacity == 0) throw EOutOfMemory(fileName);
+    points.reserve(capacity);
+}
+
+// Vertex lines are read, checked and appended one at a time, so their
+// errors come in file order; a count beyond the lines there are is filled
+// up with (0, 0) at once.
+void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, TPointBudget& budget,
+                  const std::string& fileName)
+{
+    std::vector<TMapPoint>& points = region.Points;
+    points.clear();
     for (std::int32_t i = 0; i < count; ++i) {
         if (reader.AtEndOfData()) {
             // The data may have ended because a read failed: that failure
             // ends the load like any other. Otherwise every vertex line
             // still missing reads as (0, 0), and nothing is left to fail.
             Check(reader, fileName);
-            region.Points.resize(static_cast<std::size_t>(count));
-            return;
+            const auto total = static_cast<std::size_t>(count);
+            if (total > points.capacity()) Reserve(points, budget, total, true, fileName);
+            points.resize(total);
+            break;
         }
-        TMapPoint& vertex = region.Points.emplace_back();
+        if (points.size() == points.capacity()) Reserve(points, budget, points.size() + 1, false, fileName);
+        TMapPoint& vertex = points.emplace_back();
         vertex.X = reader.ReadNumber();
         vertex.Y = reader.ReadNumber();
         reader.SkipLine();
         Check(reader, fileName);
     }
+    budget.Keep(points.size());
 }
 
-void LoadRegionFile(TRegion& entry, const std::string& fileName)
+void LoadRegionFile(TRegion& entry, TPointBudget& budget, const std::string& fileName)
 {
     TFileSource file;
     Check(file.Open(fileName), fileName);
     TRegionReader reader(file);
-    ReadRegion(reader, entry, fileName);
+    ReadRegion(reader, entry, budget, fileName);
     Check(file.Close(), fileName);
     entry.SavedA = entry.ValueA;
     entry.SavedB = entry.ValueB;
@@ -56,7 +72,7 @@ std::string RegionFileName(std::size_t number)
     return "raion" + std::to_string(number) + ".krd";
 }
 
-void ReadRegion(TRegionReader& reader, TRegion& region, const std::string& fileName)
+void ReadRegion(TRegionReader& reader, TRegion& region, TPointBudget& budget, const std::string& fileName)
 {
     region.Name = reader.ReadTextLine();
     reader.SkipLine();
@@ -89,15 +105,21 @@ void ReadRegion(TRegionReader& reader, TRegion& region, const std::string& fileN
     reader.SkipLine();
     Check(reader, fileName);
 
-    ReadVertices(reader, region, vertexCount, fileName);
+    ReadVertices(reader, region, vertexCount, budget, fileName);
 }
 
 void LoadRegions(TRegionTable& regions)
 {
+    TPointBudget budget = TPointBudget::ForThisMachine();
+    LoadRegions(regions, budget);
+}
+
+void LoadRegions(TRegionTable& regions, TPointBudget& budget)
+{
     for (std::size_t number = 1; number <= RegionCount; ++number) {
         const std::string fileName = RegionFileName(number);
         try {
-            LoadRegionFile(regions.emplace_back(), fileName);
+            LoadRegionFile(regions.emplace_back(), budget, fileName);
         } catch (const std::bad_alloc&) {
             throw EOutOfMemory(fileName);
         }

@@ -266,6 +266,20 @@ TEST_F(MainWindow, ShorterTableDrawsWhatThereIs)
     EXPECT_EQ(At(240, 680), Red);
 }
 
+// 20 000 000 vertices, all but three of them (0, 0): loaded, drawn and
+// panned, each press in bounded time.
+TEST_F(MainWindow, ARegionOfTwentyMillionVerticesDrawsAndPans)
+{
+    dir.Write("raion2.krd", "N\r\nC\r\n2080 2000\r\n20000000\r\n0 0\r\n0 0\r\n0\r\n2000 2000\r\n2100 "
+                            "2000\r\n2100 2100\r\n");
+    StartAndClick();
+    ASSERT_EQ(Regions.size(), RegionCount);
+    EXPECT_EQ(Regions[1].Points.size(), 20000000U);
+    EXPECT_EQ(At(250, 680), Red);
+    Type(Qt::Key_A, "a");
+    EXPECT_EQ(At(240, 680), Red);
+}
+
 // The map counts in device pixels at any screen density; the build runs
 // these at 1, 1.25 and 2 device pixels per 96-dpi pixel.
 TEST_F(MainWindow, DevicePixelsMarkerGrowsWithTheScaledFontOutlinesStayOnePixel)

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -208,6 +213,103 @@ TEST_F(RegionLoader, NoRegionFileStaysOpen)
 }
 
 #endif
+
+// A header with `count` vertices, followed by the given vertex lines.
+std::string RegionWithVertices(const std::string& count, const std::string& vertexLines)
+{
+    return "N\r\nC\r\n1 2\r\n" + count + "\r\n0 0\r\n0 0\r\n0\r\n" + vertexLines;
+}
+
+// Counts far beyond the vertex lines: honoured where the machine can hold
+// them, out of memory where it cannot, and a bad vertex line reported as
+// such whatever the count.
+TEST_F(RegionLoader, LargeVertexCountsAreHonouredWithinWhatTheMachineCanHold)
+{
+    struct Case {
+        const char* count;
+        const char* lines;
+        std::optional<std::string> error;
+    };
+    for (const Case& c : {Case{"20000000", "7 8\r\n9 10\r\n11 12\r\n", std::nullopt},
+                          Case{"2147483647", "7 8\r\n9 10\r\n11 12\r\n", "Out of memory"},
+                          Case{"2147483647", "1.5 500\r\n", "Invalid numeric input"}}) {
+        regions.clear();
+        dir.Write("raion5.krd", RegionWithVertices(c.count, c.lines));
+        EXPECT_EQ(Load(), c.error) << c.count << " " << c.lines;
+        if (c.error) {
+            EXPECT_EQ(fileName, "raion5.krd");
+            ASSERT_EQ(regions.size(), 5U);
+            EXPECT_EQ(regions[3].Caption.View(), "Caption 4"); // the regions before are kept
+            continue;
+        }
+        ASSERT_EQ(regions.size(), RegionCount);
+        const std::vector<TMapPoint>& points = regions[4].Points;
+        ASSERT_EQ(points.size(), 20000000U);
+        EXPECT_EQ(points[2], (TMapPoint{11, 12}));
+        EXPECT_EQ(points[3], (TMapPoint{0, 0}));
+        EXPECT_EQ(points.back(), (TMapPoint{0, 0}));
+    }
+}
+
+std::string VertexLines(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += std::to_string(i) + " 1\r\n";
+    return lines;
+}
+
+constexpr std::uint64_t PointBytes = sizeof(TMapPoint);
+constexpr auto Plenty = [] { return ~std::uint64_t{0}; };
+
+// The budget's edge is exact, whether the vertices come from lines or fill
+// up a count, and whichever of its two limits is the lower.
+TEST(PointBudget, ACountFitsExactlyUpToTheBudget)
+{
+    struct Case {
+        int count, lines;
+        std::uint64_t totalBytes, availableBytes;
+        bool fits;
+    };
+    for (const Case& c : {Case{100, 100, 100 * PointBytes, ~std::uint64_t{0}, true},
+                          Case{101, 101, 100 * PointBytes, ~std::uint64_t{0}, false},
+                          Case{100, 3, 100 * PointBytes, ~std::uint64_t{0}, true},
+                          Case{101, 3, 100 * PointBytes, ~std::uint64_t{0}, false},
+                          Case{100, 100, TPointBudget::AllRegionsBytes, 200 * PointBytes, true},
+                          Case{101, 101, TPointBudget::AllRegionsBytes, 200 * PointBytes, false},
+                          Case{101, 0, TPointBudget::AllRegionsBytes, 200 * PointBytes, false}}) {
+        TPointBudget budget(c.totalBytes, [&] { return c.availableBytes; });
+        const std::string bytes = RegionWithVertices(std::to_string(c.count), VertexLines(c.lines));
+        TMemorySource source(bytes);
+        TRegionReader reader(source);
+        TRegion region;
+        const std::string what = std::to_string(c.count) + " of " + std::to_string(c.lines);
+        if (c.fits) {
+            ASSERT_NO_THROW(ReadRegion(reader, region, budget, "x.krd")) << what;
+            EXPECT_EQ(region.Points.size(), static_cast<std::size_t>(c.count)) << what;
+            EXPECT_LE(region.Points.capacity() * PointBytes, std::min(c.totalBytes, c.availableBytes / 2)) << what;
+        } else {
+            EXPECT_THROW(ReadRegion(reader, region, budget, "x.krd"), EOutOfMemory) << what;
+        }
+    }
+}
+
+TEST_F(RegionLoader, AllRegionsTogetherShareOneBudget)
+{
+    const TCurrentDirectory inFixture(dir.Path());
+    TPointBudget enough(3 * RegionCount * PointBytes, Plenty);
+    EXPECT_NO_THROW(LoadRegions(regions, enough));
+    EXPECT_EQ(regions.size(), RegionCount);
+
+    regions.clear();
+    TPointBudget short_(3 * RegionCount * PointBytes - PointBytes, Plenty);
+    try {
+        LoadRegions(regions, short_);
+        ADD_FAILURE() << "one point more than the budget loaded";
+    } catch (const EOutOfMemory& error) {
+        EXPECT_EQ(error.FileName(), "raion23.krd");
+    }
+    EXPECT_EQ(regions[21].Points.size(), 3U);
+}
 
 TEST_F(RegionLoader, FilesBesideTheProgramAreNotFoundFromAnotherDirectory)
 {

@@ -8,6 +8,13 @@
 
 namespace {
 
+// One region as the loader reads it, out of this machine's budget.
+void ReadOnMachineBudget(TRegionReader& reader, TRegion& region, const std::string& fileName)
+{
+    TPointBudget budget = TPointBudget::ForThisMachine();
+    ReadRegion(reader, region, budget, fileName);
+}
+
 struct ReadOutcome {
     TRegion region;
     std::optional<int> failureCode;
@@ -19,7 +26,7 @@ ReadOutcome ReadFromBytes(const std::string& bytes)
     TRegionReader reader(source);
     ReadOutcome outcome;
     try {
-        ReadRegion(reader, outcome.region, "test.krd");
+        ReadOnMachineBudget(reader, outcome.region, "test.krd");
     } catch (const EInOutError& error) {
         outcome.failureCode = error.ErrorCode();
     }
@@ -210,7 +217,7 @@ TEST(RegionReader, AbsurdVertexCountEndsAsOutOfMemoryAtOnce)
     TMemorySource source("N\nC\n1 2\n2147483647\n0 0\n0 0\n0\n");
     TRegionReader reader(source);
     TRegion region;
-    EXPECT_THROW(ReadRegion(reader, region, "x.krd"), EOutOfMemory);
+    EXPECT_THROW(ReadOnMachineBudget(reader, region, "x.krd"), EOutOfMemory);
     EXPECT_TRUE(region.Points.empty());
 }
 
@@ -262,7 +269,7 @@ TEST(RegionReader, BlockBoundariesDoNotChangeWhatIsRead)
         TRegion region;
         std::optional<int> failure;
         try {
-            ReadRegion(reader, region, "t.krd");
+            ReadOnMachineBudget(reader, region, "t.krd");
         } catch (const EInOutError& error) {
             failure = error.ErrorCode();
         }
@@ -279,7 +286,7 @@ TEST(RegionReader, ReadFailureIsRecordedAndActsAsEndOfData)
     TRegionReader reader(source);
     TRegion region;
     try {
-        ReadRegion(reader, region, "x.krd");
+        ReadOnMachineBudget(reader, region, "x.krd");
         FAIL() << "no error";
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.ErrorCode(), EIO);
@@ -298,7 +305,7 @@ TEST(RegionReader, ReadFailureAtAnyOffsetEndsTheRead)
         TRegion region;
         std::optional<int> failure;
         try {
-            ReadRegion(reader, region, "x.krd");
+            ReadOnMachineBudget(reader, region, "x.krd");
         } catch (const EInOutError& error) {
             failure = error.ErrorCode();
         }
