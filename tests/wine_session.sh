@@ -21,3 +21,12 @@ stop_wine() {
     timeout 30 wineserver -w 2>/dev/null || true
     rm -rf "$WINEPREFIX"
 }
+
+# A Wine session keeps the screen its desktop was made on: a test that
+# moves to another X screen starts the server again, on the new display.
+restart_wine_server() {
+    wineserver -k 2>/dev/null || true
+    timeout 30 wineserver -w 2>/dev/null || true
+    wineserver -p </dev/null >/dev/null 2>&1
+    timeout 60 wine cmd /c exit </dev/null >/dev/null 2>&1
+}

@@ -21,34 +21,34 @@ cd "$WORK/map"
 APP=$!
 WIN=$(wait_for_window Form1)
 check "main window titled Form1 appears" test -n "$WIN"
-sleep 0.5
-check "window is maximized" bash -c "xprop -id $WIN _NET_WM_STATE | grep -q MAXIMIZED_VERT"
+check "window is maximized" until_true has_state "$WIN" MAXIMIZED_VERT
 read -r CX CY < <(client_origin "$WIN")
-screenshot "$WORK/ready.png"
+screenshot_until "$WORK/ready.png" painted "$WORK/ready.png" $((CX + 480)) $((CY + 750))
 check "no map before the click" bash -c "[ \"\$(source $HERE/x_session.sh; pixel $WORK/ready.png $((CX + 250)) $((CY + 640)))\" != FF0000 ]"
 xdotool mousemove $((CX + 40)) $((CY + 40)) click 1 # the empty client area keeps no focus
 xdotool key a a d w
 xdotool mousemove $((CX + 480)) $((CY + 684)) click 1
-sleep 0.5
-screenshot "$WORK/drawn.png"
-check "click draws the marker where the button stood" equals "$(pixel "$WORK/drawn.png" $((CX + 250)) $((CY + 680)))" FF0000
+# Keys before the click reach no handler: the map comes at its first place.
+check "click draws the marker where the button stood, the keys before it did nothing" \
+    screenshot_until "$WORK/drawn.png" pixel_is "$WORK/drawn.png" $((CX + 250)) $((CY + 680)) FF0000
 check "polygon is white" equals "$(pixel "$WORK/drawn.png" $((CX + 210)) $((CY + 670)))" FFFFFF
 check "button is gone" equals "$(pixel "$WORK/drawn.png" $((CX + 480)) $((CY + 694)))" "$(pixel "$WORK/ready.png" $((CX + 480)) $((CY + 750)))"
 xdotool key a
-sleep 0.3
-screenshot "$WORK/panned.png"
-check "a moves the map 10 pixels left" equals "$(pixel "$WORK/panned.png" $((CX + 240)) $((CY + 680)))" FF0000
+check "a moves the map 10 pixels left" \
+    screenshot_until "$WORK/panned.png" pixel_is "$WORK/panned.png" $((CX + 240)) $((CY + 680)) FF0000
 check "the old marker place is cleared" bash -c "[ \"\$(source $HERE/x_session.sh; pixel $WORK/panned.png $((CX + 254)) $((CY + 680)))\" != FF0000 ]"
-xdotool key shift+a ctrl+a Left
-sleep 0.3
-screenshot "$WORK/other.png"
-check "A, Ctrl+A and Left do nothing" equals "$(pixel "$WORK/other.png" $((CX + 240)) $((CY + 680)))" FF0000
-xdotool windowminimize "$WIN"; sleep 0.3; wmctrl -i -a "$WIN"; sleep 0.5
-screenshot "$WORK/restored.png"
-check "map survives minimize and restore" equals "$(pixel "$WORK/restored.png" $((CX + 240)) $((CY + 680)))" FF0000
+# Keys are handled in order: once the d after them has moved the map back,
+# the others have been handled, and moved nothing.
+xdotool key shift+a ctrl+a Left d
+check "A, Ctrl+A and Left do nothing" \
+    screenshot_until "$WORK/other.png" pixel_is "$WORK/other.png" $((CX + 250)) $((CY + 680)) FF0000
+xdotool windowminimize "$WIN"
+until_true is_unmapped "$WIN"
+wmctrl -i -a "$WIN"
+check "map survives minimize and restore" \
+    screenshot_until "$WORK/restored.png" pixel_is "$WORK/restored.png" $((CX + 250)) $((CY + 680)) FF0000
 wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz
-sleep 0.5
-check "restored, the window's outer bounds are 512 x 491 at 313, 223" equals "$(outer_bounds "$WIN")" "313 223 512 491"
+check "restored, the window's outer bounds are 512 x 491 at 313, 223" until_true outer_bounds_are "$WIN" "313 223 512 491"
 wmctrl -i -c "$WIN"
 timeout 10 tail --pid=$APP -f /dev/null
 wait $APP; code=$?
@@ -65,7 +65,7 @@ BOX=$(wait_for_window mordovia-map)
 check "error report appears, captioned with the program's title" test -n "$BOX"
 check "main window is not shown yet" test -z "$(xdotool search --onlyvisible --name '^Form1$')"
 check "diagnostic names the file" grep -q "^mordovia-map: raion7.krd: File not found.$" "$WORK/missing.err"
-xdotool windowactivate --sync "$BOX" key Return
+activate "$BOX"; xdotool key Return
 WIN=$(wait_for_window Form1)
 check "main window follows the report" test -n "$WIN"
 wmctrl -i -c "$WIN"
@@ -80,7 +80,7 @@ ln -s "$PROGRAM" "$WORK/Other.Name"
 APP=$!
 BOX=$(wait_for_window Other)
 check "a program file named Other.Name reports under the title Other, on the X display" test -n "$BOX"
-xdotool windowactivate --sync "$BOX" key Return
+activate "$BOX"; xdotool key Return
 WIN=$(wait_for_window Form1)
 check "its main window is still titled Form1" test -n "$WIN"
 wmctrl -i -c "$WIN"
@@ -91,12 +91,13 @@ wait $APP
 ln -s "$PROGRAM" "$WORK/.mordovia"
 "$WORK/.mordovia" 2>"$WORK/hidden.err" &
 APP=$!
-BOX=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP" | head -n1)
-sleep 0.3
-check "the report of a program named .mordovia has an empty caption" \
-    equals "$(xprop -id "$BOX" _NET_WM_NAME WM_NAME 2>&1 | tr '\n' ' ')" '_NET_WM_NAME(UTF8_STRING) =  WM_NAME(STRING) =  '
+BOX=$(wait_for_window_of "$APP")
+empty_title() {
+    [ "$(xprop -id "$BOX" _NET_WM_NAME WM_NAME 2>&1 | tr '\n' ' ')" = '_NET_WM_NAME(UTF8_STRING) =  WM_NAME(STRING) =  ' ]
+}
+check "the report of a program named .mordovia has an empty caption" until_true empty_title
 check "its diagnostic still names the program" grep -q "^\.mordovia: raion7.krd: File not found.$" "$WORK/hidden.err"
-xdotool windowactivate --sync "$BOX" key Return
+activate "$BOX"; xdotool key Return
 WIN=$(wait_for_window Form1)
 wmctrl -i -c "$WIN"
 timeout 10 tail --pid=$APP -f /dev/null

@@ -19,23 +19,92 @@ stop_x_session() {
     wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
 }
 
+# How long any wait for the screen may take, in seconds.
+E2E_WAIT=${E2E_WAIT:-30}
+
+# until_true COMMAND...: runs it until it succeeds, for at most E2E_WAIT
+# seconds. An X error on the way (a window that came or went while a tool
+# walked the tree) is a reason to look again, not an answer.
+until_true() {
+    local deadline=$((SECONDS + E2E_WAIT))
+    until "$@" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# first_line COMMAND...: its first line of output, failing when there is none.
+first_line() {
+    local line
+    line=$("$@" 2>/dev/null | head -n1)
+    [ -n "$line" ] && echo "$line"
+}
+
+# until_output COMMAND...: the first line COMMAND prints, retried as until_true.
+until_output() {
+    local deadline=$((SECONDS + E2E_WAIT)) line
+    until line=$(first_line "$@"); do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+    echo "$line"
+}
+
 # wait_for_window NAME: prints the id of the visible window with exactly that title.
 wait_for_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+    until_output xdotool search --onlyvisible --name "^$1\$"
+}
+
+# wait_for_window_of PID: prints the id of a visible window of that process.
+wait_for_window_of() {
+    until_output xdotool search --onlyvisible --pid "$1"
+}
+
+# has_state WINDOW STATE: the window manager reports _NET_WM_STATE_<STATE>.
+has_state() {
+    xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"
+}
+
+# is_unmapped WINDOW: the window is not on the screen (minimized or gone).
+is_unmapped() {
+    xwininfo -id "$1" | grep -q "Map State: IsUnMapped"
+}
+
+read_client_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {if (x != "" && y != "") print x, y}'
 }
 
 # The client area's top-left corner on the screen, as "X Y".
 client_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+    until_output read_client_origin "$1"
+}
+
+# client_size WINDOW: the client area's width and height, as "W H".
+read_client_size() {
+    xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {if (w != "" && h != "") print w, h}'
+}
+client_size() {
+    until_output read_client_size "$1"
+}
+
+read_outer_bounds() {
+    local left right top bottom
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9].*' | tr -d ,)
+    [ -n "$bottom" ] || return 1
+    xwininfo -id "$1" | awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+        END {if (h != "") print x - l, y - t, w + l + r, h + t + b}'
 }
 
 # The window's bounds with the window manager's frame, as "LEFT TOP WIDTH HEIGHT".
 outer_bounds() {
-    local left right top bottom
-    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9].*' | tr -d ,)
-    xwininfo -id "$1" | awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
-        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
-        END {print x - l, y - t, w + l + r, h + t + b}'
+    until_output read_outer_bounds "$1"
+}
+
+# outer_bounds_are WINDOW "LEFT TOP WIDTH HEIGHT": once the window manager
+# has settled it there.
+outer_bounds_are() {
+    [ "$(first_line read_outer_bounds "$1")" = "$2" ]
 }
 
 screenshot() {
@@ -45,4 +114,35 @@ screenshot() {
 # pixel FILE X Y: the colour there as RRGGBB.
 pixel() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr a-f A-F
+}
+
+# screenshot_until FILE COMMAND...: takes screenshots into FILE until
+# COMMAND (which reads FILE) holds, for at most E2E_WAIT seconds.
+screenshot_until() {
+    local file=$1 deadline=$((SECONDS + E2E_WAIT))
+    shift
+    while :; do
+        screenshot "$file"
+        "$@" && return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# pixel_is FILE X Y RRGGBB
+pixel_is() {
+    [ "$(pixel "$1" "$2" "$3")" = "$4" ]
+}
+
+# painted FILE X Y: the window has painted there (Xvfb's root is black).
+painted() {
+    ! pixel_is "$@" 000000
+}
+
+# activate WINDOW: gives it the focus, and waits until it has it.
+activate() {
+    until_true activated "$1"
+}
+activated() {
+    xdotool windowactivate "$1" && [ "$(xdotool getactivewindow)" = "$1" ]
 }
