@@ -26,6 +26,7 @@ std::size_t TPointBudget::Grow(std::size_t capacity, std::size_t needed, bool ex
     const std::uint64_t left = totalPoints_ > held_ ? totalPoints_ - held_ : 0;
     const std::uint64_t limit = std::min(left, availableBytes_() / 2 / sizeof(TMapPoint));
     if (needed > limit) return 0;
-    const std::uint64_t wanted = exact ? needed : std::max<std::uint64_t>({needed, std::uint64_t{2} * capacity, SmallestGrowth});
+    const std::uint64_t wanted =
+        exact ? needed : std::max<std::uint64_t>({needed, std::uint64_t{2} * capacity, SmallestGrowth});
     return static_cast<std::size_t>(std::min(wanted, limit));
 }

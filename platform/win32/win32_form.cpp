@@ -204,6 +204,18 @@ void TWin32Form::Scroll(int bar, WORD request)
     form_.Scrolled();
 }
 
+// Moved to a screen of another density: the window takes the rectangle the
+// system suggests, and the form rescales its controls and fonts; what was
+// drawn stays as it is.
+void TWin32Form::FollowDensity(int dpi, const RECT& suggested)
+{
+    if (dpi > 0) dpi_ = dpi;
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    form_.DensityChanged();
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
 void TWin32Form::Paint()
 {
     PAINTSTRUCT paint{};
@@ -246,6 +258,7 @@ LRESULT TWin32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         SendMessageW(item.hwndItem, ReflectedDrawItem, wParam, lParam);
         return TRUE;
     }
+    case WM_DPICHANGED: FollowDensity(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
             form_.Activated();

@@ -45,6 +45,7 @@ private:
     void Paint();
     void KeyTyped(wchar_t character);
     void Scroll(int bar, WORD request);
+    void FollowDensity(int dpi, const RECT& suggested);
 
     TForm& form_;
     int dpi_ = 96;

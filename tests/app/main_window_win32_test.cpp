@@ -1,9 +1,11 @@
 #include "error_report.h"
+#include "form1_description.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
 #include "region_loader.h"
 #include "temp_dir.h"
 #include "win32_button.h"
+#include "win32_font.h"
 #include "win32_form.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,44 @@ TEST_F(Win32MainWindow, LoadFailureIsReportedAndTheWindowStillOpens)
     EXPECT_EQ(reports[0].Text, "File not found.");
     EXPECT_TRUE(IsWindowVisible(Window()));
     EXPECT_EQ(Regions.size(), 7U); // the six read before it, and the seventh as far as it got
+}
+
+// What a move to a screen of twice the density sends: the window takes the
+// suggested rectangle, the button and both fonts grow to the new density.
+TEST_F(Win32MainWindow, AMoveToADenserScreenRescalesTheButtonAndTheFonts)
+{
+    CreateForm1(false);
+    Form1->ShowInRecordedState();
+    PumpMessages();
+    const int dpi = Win32WindowOf(*Form1).ClientDpi();
+    RECT suggested{100, 50, 100 + 1024, 50 + 982};
+    SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi), reinterpret_cast<LPARAM>(&suggested));
+    PumpMessages();
+    RECT outer{};
+    GetWindowRect(Window(), &outer);
+    EXPECT_TRUE(EqualRect(&outer, &suggested));
+    RECT button{};
+    GetWindowRect(Button(), &button);
+    EXPECT_EQ(button.right - button.left, MulDiv(817, 2 * dpi, 96) - MulDiv(160, 2 * dpi, 96));
+    EXPECT_EQ(button.bottom - button.top, MulDiv(440, 2 * dpi, 96) - MulDiv(415, 2 * dpi, 96));
+
+    const auto heightOf = [](HFONT font) {
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const HGDIOBJ previous = SelectObject(dc, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        DeleteObject(font);
+        return static_cast<int>(metrics.tmHeight);
+    };
+    const int expected = heightOf(MakeFont(Form1Description().Font, 2 * dpi));
+    EXPECT_GT(expected, heightOf(MakeFont(Form1Description().Font, dpi)));
+    EXPECT_EQ(Form1->Canvas().TextHeight("0"), expected);
+    const auto buttonFont = reinterpret_cast<HFONT>(SendMessageW(Button(), WM_GETFONT, 0, 0));
+    LOGFONTW logical{};
+    GetObjectW(buttonFont, sizeof logical, &logical);
+    EXPECT_EQ(logical.lfHeight, MulDiv(Form1Description().Buttons.at(0).Font.Height, 2 * dpi, 96));
 }
 
 } // namespace
