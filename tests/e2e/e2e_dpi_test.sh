@@ -23,6 +23,12 @@ teal_box() {
     convert "$1" -fill black +opaque '#008080' -format '%@' info: | tr 'x+' '  ' |
         awk '{print $3, $4, $3 + $1 - 1, $4 + $2 - 1}'
 }
+# teal_shown FILE: the button's caption is on the screen.
+teal_shown() {
+    local left right
+    read -r left _ right _ < <(teal_box "$1")
+    [ $((right - left)) -gt 10 ] 2>/dev/null
+}
 
 make_fixture "$WORK/map"
 cd "$WORK/map"
@@ -32,9 +38,8 @@ for dpi in 120 192; do
     "$PROGRAM" 2>/dev/null &
     APP=$!
     WIN=$(wait_for_window Form1)
-    sleep 0.7
     read -r CX CY < <(client_origin "$WIN")
-    screenshot "$WORK/ready$dpi.png"
+    screenshot_until "$WORK/ready$dpi.png" teal_shown "$WORK/ready$dpi.png"
     read -r TL TT TR TB < <(teal_box "$WORK/ready$dpi.png")
     # The button's stored bounds scaled: 657 x 25 at 96 dpi.
     check "$dpi dpi: the button's teal text lies inside its scaled height" holds "$TB - $TT < 25 * $dpi / 96"
@@ -43,10 +48,8 @@ for dpi in 120 192; do
             holds "$TL >= $CX + 200 && $TR <= $CX + 1021 && $TT >= $CY + 840 && $TB <= $CY + 871"
     fi
     xdotool key --window "$WIN" space
-    sleep 0.5
-    screenshot "$WORK/drawn$dpi.png"
     check "$dpi dpi: the marker stands at the map point's device pixel" \
-        equals "$(pixel "$WORK/drawn$dpi.png" $((CX + 249)) $((CY + 679)))" FF0000
+        screenshot_until "$WORK/drawn$dpi.png" pixel_is "$WORK/drawn$dpi.png" $((CX + 249)) $((CY + 679)) FF0000
     # Across the disc's middle row: its outline's columns are 250 - r - 1 and 250 + r - 1.
     mapfile -t ROW < <(row_colours "$WORK/drawn$dpi.png" $((CX + 200)) $((CY + 679)) 100)
     left=1 # past the polygon's own left edge
@@ -59,10 +62,8 @@ for dpi in 120 192; do
         equals "$(row_colours "$WORK/drawn$dpi.png" $((CX + 199)) $((CY + 670)) 3 | tr '\n' ' ')" \
         "$(pixel "$WORK/ready$dpi.png" $((CX + 20)) $((CY + 20))) 000000 FFFFFF "
     xdotool key --window "$WIN" a
-    sleep 0.3
-    screenshot "$WORK/panned$dpi.png"
     check "$dpi dpi: a moves the map 10 device pixels" \
-        equals "$(pixel "$WORK/panned$dpi.png" $((CX + 239)) $((CY + 679)))" FF0000
+        screenshot_until "$WORK/panned$dpi.png" pixel_is "$WORK/panned$dpi.png" $((CX + 239)) $((CY + 679)) FF0000
     wmctrl -i -c "$WIN"
     timeout 10 tail --pid=$APP -f /dev/null
     wait $APP

@@ -36,9 +36,10 @@ close_and_expect_zero() { # close_and_expect_zero WINDOW DESCRIPTION
 start_map() { # start_map: the program on the fixture, its window active
     launch "$PROGRAM"
     WIN=$(wait_for_window Form1)
-    sleep 1
-    xdotool windowactivate --sync "$WIN" >/dev/null 2>&1
+    activate "$WIN"
     read -r CX CY < <(client_origin "$WIN")
+    # Painted: the background where the button is not.
+    screenshot_until "$WORK/ready.png" painted "$WORK/ready.png" $((CX + 480)) $((CY + 750))
 }
 
 make_fixture "$WORK/map"
@@ -51,12 +52,11 @@ check "window is maximized" bash -c "xprop -id $WIN _NET_WM_STATE | grep -q MAXI
 check "window shows the program's 32 x 32 icon" bash -c "xprop -id $WIN _NET_WM_ICON | grep -q 'Icon (32 x 32)'"
 xdotool mousemove $((CX + 40)) $((CY + 40)) click 1 # the empty client area keeps no focus
 xdotool key a d w s
-sleep 0.5
-screenshot "$WORK/ready.png"
-check "keys before the click draw nothing" not_red_at "$WORK/ready.png" 250 680
+check "no map before the click" not_red_at "$WORK/ready.png" 250 680
 xdotool mousemove $((CX + 480)) $((CY + 684)) click 1
-sleep 0.7
-screenshot "$WORK/drawn.png"
+# Keys before the click reach no handler: the map comes at its first place.
+check "keys before the click move nothing: the click draws the map at its place" \
+    screenshot_until "$WORK/drawn.png" red_at "$WORK/drawn.png" 250 680
 # Region 1's marker (250, 680) on a 96-dpi screen: the disc covers x - 7 .. x + 5.
 row=$((CY + 679))
 check "click draws the disc's outline exactly at x - 7 and x + 5" \
@@ -67,31 +67,32 @@ check "button is gone" equals "$(pixel "$WORK/drawn.png" $((CX + 480)) $((CY + 6
     "$(pixel "$WORK/ready.png" $((CX + 480)) $((CY + 750)))"
 pan_check() { # pan_check KEY X Y DESCRIPTION
     xdotool key "$1"
-    sleep 0.4
-    screenshot "$WORK/pan.png"
-    check "$4" red_at "$WORK/pan.png" "$2" "$3"
+    check "$4" screenshot_until "$WORK/pan.png" red_at "$WORK/pan.png" "$2" "$3"
 }
 pan_check a 240 680 "a moves the map 10 pixels left"
 check "the old marker place is cleared" not_red_at "$WORK/pan.png" 254 680
 pan_check d 250 680 "d moves it back right"
 pan_check w 250 670 "w moves it 10 pixels up"
 pan_check s 250 680 "s moves it back down"
-xdotool key shift+a ctrl+a Left q Escape
-sleep 0.4
-screenshot "$WORK/other.png"
-check "A, Ctrl+A, Left, q and Escape do nothing" cmp -s <(convert "$WORK/pan.png" rgb:-) <(convert "$WORK/other.png" rgb:-)
-xdotool windowminimize "$WIN"; sleep 0.5; wmctrl -i -a "$WIN"; sleep 0.8
-screenshot "$WORK/restored.png"
-check "map survives minimize and restore" red_at "$WORK/restored.png" 250 680
+# Keys are handled in order: once the d after them has moved the map, the
+# others have been handled; the picture is then the one d alone gives.
+pan_check d 260 680 "d moves it right"
+cp "$WORK/pan.png" "$WORK/d-alone.png"
+pan_check a 250 680 "a moves it back left"
+xdotool key shift+a ctrl+a Left q Escape d
+screenshot_until "$WORK/other.png" red_at "$WORK/other.png" 260 680
+check "A, Ctrl+A, Left, q and Escape do nothing" cmp -s <(convert "$WORK/d-alone.png" rgb:-) <(convert "$WORK/other.png" rgb:-)
+xdotool windowminimize "$WIN"
+until_true is_unmapped "$WIN"
+wmctrl -i -a "$WIN"
+check "map survives minimize and restore" screenshot_until "$WORK/restored.png" red_at "$WORK/restored.png" 260 680
 close_and_expect_zero "$WIN" "closing through the window manager exits with 0"
 
 # --- Space and Enter click the focused button ---
 for key in space Return; do
     start_map
     xdotool key "$key"
-    sleep 0.7
-    screenshot "$WORK/$key.png"
-    check "$key draws the map" red_at "$WORK/$key.png" 250 680
+    check "$key draws the map" screenshot_until "$WORK/$key.png" red_at "$WORK/$key.png" 250 680
     close_and_expect_zero "$WIN" "closing after $key exits with 0"
 done
 
@@ -103,10 +104,10 @@ launch "$PROGRAM"
 BOX=$(wait_for_window mordovia-map)
 check "error report appears, captioned with the program's title" test -n "$BOX"
 check "main window is not shown yet" test -z "$(xdotool search --onlyvisible --name '^Form1$')"
-sleep 0.5
-# A Windows program ends its lines with CR LF.
-check "diagnostic names the file" grep -q $'^mordovia-map: raion7.krd: File not found.\r$' "$WORK/launch.err"
-xdotool windowactivate --sync "$BOX" key Return
+# A Windows program ends its lines with CR LF; written before the box shows.
+check "diagnostic names the file" until_true grep -q $'^mordovia-map: raion7.krd: File not found.\r$' "$WORK/launch.err"
+activate "$BOX"
+xdotool key Return
 WIN=$(wait_for_window Form1)
 check "main window follows the report" test -n "$WIN"
 close_and_expect_zero "$WIN" "closing before the click exits with 0"
@@ -116,7 +117,8 @@ cp "$PROGRAM" "$WORK/Other.Name.exe"
 launch "$WORK/Other.Name.exe"
 BOX=$(wait_for_window Other)
 check "a program file named Other.Name.exe reports under the title Other" test -n "$BOX"
-xdotool windowactivate --sync "$BOX" key Return
+activate "$BOX"
+xdotool key Return
 WIN=$(wait_for_window Form1)
 close_and_expect_zero "$WIN" "and closes with 0"
 
@@ -125,8 +127,7 @@ cd "$WORK/map"
 timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
 start_map
 xdotool key space
-sleep 0.7
-screenshot "$WORK/dpi120.png"
+screenshot_until "$WORK/dpi120.png" red_at "$WORK/dpi120.png" 250 680
 # The scaled window font gives h = 16: the disc covers x - 9 .. x + 7, its
 # outline still one pixel, at the same device pixels as at 96 dpi.
 check "at 120 dpi the disc grows with the font to x - 9 .. x + 7" \
