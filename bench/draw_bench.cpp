@@ -143,6 +143,31 @@ void BM_PanStepSample(benchmark::State& state)
 }
 BENCHMARK(BM_PanStepSample)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The sample map with one more region of 20 000 000 vertices, all but
+// three of them (0, 0), as a count far beyond a file's lines gives: one pan
+// step, against the fill of the surface.
+void BM_PanStep20MillionVertices(benchmark::State& state)
+{
+    static const TRegionTable regions = [] {
+        TRegionTable table = SampleMap();
+        TRegion& large = table.emplace_back();
+        large.X = 600;
+        large.Y = 600;
+        large.Points = {{500, 500}, {700, 500}, {700, 700}};
+        large.Points.resize(20'000'000);
+        return table;
+    }();
+    TRetainedSurface surface(SurfaceSize, WindowFont(), QApplication::palette());
+    std::int32_t offset = 250;
+    for (auto _ : state) {
+        surface.Clear();
+        offset += 10;
+        DrawMap(surface.Canvas(), regions, offset % 400, 250);
+        benchmark::DoNotOptimize(surface.Image().constBits());
+    }
+}
+BENCHMARK(BM_PanStep20MillionVertices)->Unit(benchmark::kMillisecond);
+
 void BM_DrawMap100k(benchmark::State& state)
 {
     DrawRepeatedly(state, LargeMap());

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,10 +39,34 @@ private:
     QApplication qt_;
 };
 
+bool IsSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Whether the platform plug-in Qt will pick has a display to connect to.
+bool HasADisplay()
+{
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const std::string_view platform = chosen != nullptr ? chosen : "";
+    if (platform.empty()) return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+    if (platform.starts_with("xcb")) return IsSet("DISPLAY");
+    if (platform.starts_with("wayland")) return IsSet("WAYLAND_DISPLAY");
+    return true; // offscreen and the like need none
+}
+
 } // namespace
 
 std::unique_ptr<TApplicationPeer> MakeApplicationPeer(int argc, char** argv)
 {
     static char fallbackName[] = "program";
-    return std::make_unique<TQtApplication>(argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName);
+    char* programPath = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    // Qt would print its own advice and abort: one line says it instead.
+    if (!HasADisplay()) {
+        SetRunningProgram(programPath);
+        std::fprintf(stderr, "%s: no display to open a window on.\n", RunningProgram().DiagnosticPrefix().c_str());
+        std::exit(1);
+    }
+    return std::make_unique<TQtApplication>(programPath);
 }
