@@ -1,5 +1,6 @@
 #include "backend.h"
 
+#include "application_window.h"
 #include "program_name.h"
 #include "wide_text.h"
 
@@ -20,9 +21,16 @@ std::wstring ModuleFileName()
     }
 }
 
+// The title by the title rule, once the running program is known.
+std::wstring TitleOfRunningProgram()
+{
+    SetRunningProgram(FromWide(ModuleFileName()));
+    return ToWide(RunningProgram().Title);
+}
+
 class TWin32Application final : public TApplicationPeer {
 public:
-    TWin32Application() { SetRunningProgram(FromWide(ModuleFileName())); }
+    TWin32Application() : window_(TitleOfRunningProgram().c_str()) {}
 
     int RunMessageLoop() override
     {
@@ -33,6 +41,9 @@ public:
         }
         return static_cast<int>(message.wParam);
     }
+
+private:
+    TApplicationWindow window_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "win32_form.h"
 
+#include "application_window.h"
 #include "reflected_messages.h"
 #include "wide_text.h"
 #include "win32_button.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr const wchar_t* FormClassName = L"MordoviaMapForm";
 constexpr int LineScrollStep = 8;
+// Posted to itself when shown again with its owner; see HandleMessage.
+constexpr UINT FollowMaximizedState = WM_APP + 16;
 
 int ScreenDpi()
 {
@@ -70,7 +73,7 @@ TWin32Form::TWin32Form(TForm& form)
     RegisterFormClass(&WindowProcedure);
     const HWND created = CreateWindowExW(
         0, FormClassName, L"", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
     if (created == nullptr) throw std::runtime_error("Error creating window");
     // No content yet, so no scroll bars; hidden before the window is ours,
     // so that what this sends does not reach a form still being made.
@@ -123,6 +126,8 @@ void TWin32Form::ApplyWindowState(TWindowState state)
 
 void TWin32Form::Show(TWindowState state)
 {
+    const HWND owner = GetWindow(window_, GW_OWNER);
+    if (owner != nullptr) ShowWindow(owner, SW_SHOWNA); // its task-bar button
     ShowWindow(window_, state == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     UpdateWindow(window_);
     SetForegroundWindow(window_);
@@ -259,6 +264,26 @@ LRESULT TWin32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case WM_DPICHANGED: FollowDensity(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_SYSCOMMAND:
+        // The application minimizes as a whole, by its own window, which
+        // carries the task-bar button; the system hides the form with it.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(window_, GW_OWNER) != nullptr) {
+            SendMessageW(GetWindow(window_, GW_OWNER), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            return 0;
+        }
+        break;
+    case WM_SHOWWINDOW:
+        // Hidden and shown again with its owner, the form comes back in the
+        // state it had. Wine lets its window manager's side decide the state
+        // while the form is shown again, and that side forgets "maximized".
+        if (wParam == FALSE && lParam == SW_PARENTCLOSING) maximizedWhenHidden_ = IsZoomed(window_) != FALSE;
+        if (wParam != FALSE && lParam == SW_PARENTOPENING && maximizedWhenHidden_)
+            PostMessageW(window_, FollowMaximizedState, 0, 0);
+        break;
+    case FollowMaximizedState:
+        if (!IsZoomed(window_)) ShowWindow(window_, SW_SHOWMAXIMIZED);
+        maximizedWhenHidden_ = false;
+        return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
             form_.Activated();

@@ -53,6 +53,7 @@ private:
     TDibSurface surface_;
     TGdiCanvas canvas_;
     HFONT font_ = nullptr;
+    bool maximizedWhenHidden_ = false;
 };
 
 // The Win32 window behind a form, for tests.

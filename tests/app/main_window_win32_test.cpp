@@ -1,3 +1,4 @@
+#include "application.h"
 #include "error_report.h"
 #include "form1_description.h"
 #include "main_window.h"
@@ -163,6 +164,45 @@ TEST_F(Win32MainWindow, LoadFailureIsReportedAndTheWindowStillOpens)
     EXPECT_EQ(reports[0].Text, "File not found.");
     EXPECT_TRUE(IsWindowVisible(Window()));
     EXPECT_EQ(Regions.size(), 7U); // the six read before it, and the seventh as far as it got
+}
+
+// The task bar and Alt+Tab show the application's own window: of no size,
+// titled by the title rule, with the program's icon, and owning the form,
+// which has no task-bar button of its own. Minimizing the form minimizes
+// the application, which hides the form; restoring it brings the form back
+// as it was.
+TEST_F(Win32MainWindow, TheApplicationWindowCarriesTheTitleAndOwnsTheForm)
+{
+    char path[] = "ignored";
+    char* argv[] = {path, nullptr};
+    TApplication application(1, argv);
+    CreateForm1();
+    const HWND owner = GetWindow(Window(), GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    wchar_t title[64] = {};
+    GetWindowTextW(owner, title, 64);
+    EXPECT_STREQ(title, L"win32_app_tests"); // the test program's own file name
+    EXPECT_EQ(GetWindowLongPtrW(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(GetWindowLongPtrW(Window(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    EXPECT_EQ(GetClassLongPtrW(owner, GCLP_HICON), GetClassLongPtrW(Window(), GCLP_HICON)); // the program's icon
+    RECT bounds{};
+    GetWindowRect(owner, &bounds);
+    EXPECT_TRUE(IsRectEmpty(&bounds));
+
+    Form1->ShowInRecordedState();
+    PumpMessages();
+    EXPECT_TRUE(IsWindowVisible(owner));
+    SendMessageW(Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    PumpMessages();
+    EXPECT_TRUE(IsIconic(owner));
+    EXPECT_FALSE(IsWindowVisible(Window()));
+    SendMessageW(owner, WM_SYSCOMMAND, SC_RESTORE, 0);
+    PumpMessages();
+    EXPECT_FALSE(IsIconic(owner));
+    EXPECT_TRUE(IsWindowVisible(Window()));
+    EXPECT_TRUE(IsZoomed(Window()));
+    delete Form1; // before the application window that owns it
+    Form1 = nullptr;
 }
 
 // What a move to a screen of twice the density sends: the window takes the

@@ -82,10 +82,15 @@ pan_check a 250 680 "a moves it back left"
 xdotool key shift+a ctrl+a Left q Escape d
 screenshot_until "$WORK/other.png" red_at "$WORK/other.png" 260 680
 check "A, Ctrl+A, Left, q and Escape do nothing" cmp -s <(convert "$WORK/d-alone.png" rgb:-) <(convert "$WORK/other.png" rgb:-)
+# The task bar lists the application, titled by the title rule, not Form1.
+ENTRY=$(until_output xdotool search --onlyvisible --name '^mordovia-map$')
+check "the task-bar entry is the application's, titled mordovia-map" test -n "$ENTRY"
+check "Form1 itself stays off the task bar" until_true has_state "$WIN" SKIP_TASKBAR
 xdotool windowminimize "$WIN"
 until_true is_unmapped "$WIN"
-wmctrl -i -a "$WIN"
+wmctrl -i -a "$ENTRY" # restored through its task-bar entry, as a user would
 check "map survives minimize and restore" screenshot_until "$WORK/restored.png" red_at "$WORK/restored.png" 260 680
+check "restored, the window is maximized again" until_true has_state "$WIN" MAXIMIZED_VERT
 close_and_expect_zero "$WIN" "closing through the window manager exits with 0"
 
 # --- Space and Enter click the focused button ---
