@@ -143,16 +143,14 @@ void BM_PanStepSample(benchmark::State& state)
 }
 BENCHMARK(BM_PanStepSample)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The sample map with one more region of 20 000 000 vertices, all but
-// three of them (0, 0), as a count far beyond a file's lines gives: one pan
-// step, against the fill of the surface.
+// The sample map whose last region has 20 000 000 vertices, all but three
+// of them (0, 0), as a count far beyond a file's lines gives: one pan step,
+// against the fill of the surface.
 void BM_PanStep20MillionVertices(benchmark::State& state)
 {
     static const TRegionTable regions = [] {
         TRegionTable table = SampleMap();
-        TRegion& large = table.emplace_back();
-        large.X = 600;
-        large.Y = 600;
+        TRegion& large = table.back();
         large.Points = {{500, 500}, {700, 500}, {700, 700}};
         large.Points.resize(20'000'000);
         return table;
