@@ -235,6 +235,33 @@ void TWin32Form::KeyTyped(wchar_t character)
     if (ToCodePageByte(character, key)) form_.KeyTyped(key);
 }
 
+// The form minimizes and comes back with the application's window that
+// owns it (see application_window.h). True where the message is handled.
+bool TWin32Form::FollowOwner(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND owner = GetWindow(window_, GW_OWNER);
+    if (owner == nullptr) return false;
+    switch (message) {
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) != SC_MINIMIZE) return false;
+        SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0); // the system hides the form with it
+        return true;
+    case WM_SHOWWINDOW:
+        // Shown again with its owner, the form comes back in the state it
+        // had. Wine lets its window manager's side decide that state, and
+        // that side forgets "maximized" while the form is hidden.
+        if (wParam == FALSE && lParam == SW_PARENTCLOSING) maximizedWhenHidden_ = IsZoomed(window_) != FALSE;
+        if (wParam != FALSE && lParam == SW_PARENTOPENING && maximizedWhenHidden_)
+            PostMessageW(window_, FollowMaximizedState, 0, 0);
+        return false;
+    case FollowMaximizedState:
+        if (!IsZoomed(window_)) ShowWindow(window_, SW_SHOWMAXIMIZED);
+        maximizedWhenHidden_ = false;
+        return true;
+    default: return false;
+    }
+}
+
 LRESULT CALLBACK TWin32Form::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -265,25 +292,10 @@ LRESULT TWin32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_DPICHANGED: FollowDensity(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_SYSCOMMAND:
-        // The application minimizes as a whole, by its own window, which
-        // carries the task-bar button; the system hides the form with it.
-        if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(window_, GW_OWNER) != nullptr) {
-            SendMessageW(GetWindow(window_, GW_OWNER), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-            return 0;
-        }
-        break;
     case WM_SHOWWINDOW:
-        // Hidden and shown again with its owner, the form comes back in the
-        // state it had. Wine lets its window manager's side decide the state
-        // while the form is shown again, and that side forgets "maximized".
-        if (wParam == FALSE && lParam == SW_PARENTCLOSING) maximizedWhenHidden_ = IsZoomed(window_) != FALSE;
-        if (wParam != FALSE && lParam == SW_PARENTOPENING && maximizedWhenHidden_)
-            PostMessageW(window_, FollowMaximizedState, 0, 0);
-        break;
     case FollowMaximizedState:
-        if (!IsZoomed(window_)) ShowWindow(window_, SW_SHOWMAXIMIZED);
-        maximizedWhenHidden_ = false;
-        return 0;
+        if (FollowOwner(message, wParam, lParam)) return 0;
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
             form_.Activated();

@@ -46,6 +46,7 @@ private:
     void KeyTyped(wchar_t character);
     void Scroll(int bar, WORD request);
     void FollowDensity(int dpi, const RECT& suggested);
+    bool FollowOwner(UINT message, WPARAM wParam, LPARAM lParam);
 
     TForm& form_;
     int dpi_ = 96;
