@@ -1,5 +1,7 @@
 #include "application_window.h"
 
+#include "window_class.h"
+
 #include <stdexcept>
 
 namespace {
@@ -7,26 +9,11 @@ namespace {
 constexpr const wchar_t* ApplicationClassName = L"MordoviaMapApplication";
 HWND runningApplication = nullptr;
 
-void RegisterApplicationClass(WNDPROC procedure)
-{
-    static const bool registered = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
-        windowClass.hIconSm = windowClass.hIcon;
-        windowClass.lpszClassName = ApplicationClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    if (!registered) throw std::runtime_error("Error creating window class");
-}
-
 } // namespace
 
 TApplicationWindow::TApplicationWindow(const wchar_t* title)
 {
-    RegisterApplicationClass(&WindowProcedure);
+    RegisterProgramWindowClass(ApplicationClassName, &WindowProcedure);
     window_ = CreateWindowExW(0, ApplicationClassName, title,
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                               GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,

@@ -6,6 +6,7 @@
 #include "win32_button.h"
 #include "win32_colors.h"
 #include "win32_font.h"
+#include "window_class.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,22 +24,6 @@ int ScreenDpi()
     const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen != nullptr) ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi : 96;
-}
-
-void RegisterFormClass(WNDPROC procedure)
-{
-    static const bool registered = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
-        windowClass.hIconSm = windowClass.hIcon;
-        windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
-        windowClass.lpszClassName = FormClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    if (!registered) throw std::runtime_error("Error creating window class");
 }
 
 // The character in the system's single-byte code page, if it has one.
@@ -70,7 +55,7 @@ TWin32Form::TWin32Form(TForm& form)
       dpi_(ScreenDpi()),
       surface_({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, GetSysColor(COLOR_BTNFACE))
 {
-    RegisterFormClass(&WindowProcedure);
+    RegisterProgramWindowClass(FormClassName, &WindowProcedure);
     const HWND created = CreateWindowExW(
         0, FormClassName, L"", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
