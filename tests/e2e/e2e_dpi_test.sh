@@ -38,6 +38,7 @@ for dpi in 120 192; do
     "$PROGRAM" 2>/dev/null &
     APP=$!
     WIN=$(wait_for_window Form1)
+    wait_until_maximized "$WIN"
     read -r CX CY < <(client_origin "$WIN")
     screenshot_until "$WORK/ready$dpi.png" teal_shown "$WORK/ready$dpi.png"
     read -r TL TT TR TB < <(teal_box "$WORK/ready$dpi.png")

@@ -37,6 +37,7 @@ start_map() { # start_map: the program on the fixture, its window active
     launch "$PROGRAM"
     WIN=$(wait_for_window Form1)
     activate "$WIN"
+    wait_until_maximized "$WIN"
     read -r CX CY < <(client_origin "$WIN")
     # Painted: the background where the button is not.
     screenshot_until "$WORK/ready.png" painted "$WORK/ready.png" $((CX + 480)) $((CY + 750))

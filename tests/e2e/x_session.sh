@@ -107,6 +107,24 @@ outer_bounds_are() {
     [ "$(first_line read_outer_bounds "$1")" = "$2" ]
 }
 
+# screen_size: the X screen's width and height, as "W H".
+read_screen_size() {
+    xdpyinfo | awk '/dimensions:/ {split($2, size, "x"); print size[1], size[2]}'
+}
+screen_size() {
+    until_output read_screen_size
+}
+
+# wait_until_maximized WINDOW: until the window manager has the window over
+# the whole screen (the test session has no panels). The program asks for
+# it at once, but on a loaded machine the window may first show unmaximized;
+# what is read of its client area before then is not where it ends up.
+wait_until_maximized() {
+    local width height
+    read -r width height < <(screen_size)
+    until_true outer_bounds_are "$1" "0 0 $width $height"
+}
+
 screenshot() {
     import -window root "$1"
 }
