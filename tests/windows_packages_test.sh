@@ -1,36 +1,89 @@
 #!/usr/bin/env bash
-# The Windows downloads: what the zip holds, and the installer installing
-# and uninstalling silently under Wine, in the session's prefix.
-#   windows_packages_test.sh ZIP INSTALLER
+# The Windows downloads: what the zip holds; the installer's version, icon,
+# licence page and languages; installing and uninstalling silently under
+# Wine, in the session's prefix, with the Programs and Features entry.
+#   windows_packages_test.sh FACTS_TOOL ZIP INSTALLER VERSION
 set -uo pipefail
-ZIP=$1
-INSTALLER=$2
+FACTS=$1
+ZIP=$(realpath "$2")
+INSTALLER=$(realpath "$3")
+VERSION=$4
 HERE=$(dirname "$(realpath "$0")")
 source "$HERE/e2e/checks.sh"
+source "$HERE/e2e/x_session.sh"
 : "${WINEPREFIX:?run inside a Wine session (tests/wine_session.sh)}"
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+
+facts() { wine "$FACTS" "$1" "$2" 2>/dev/null | tr -d '\r'; }
+file_facts() { facts "$1" "$(winepath -w "$2" 2>/dev/null)"; }
+OUR_ICON="32 16 16 0 48 0 256 0 "
 
 listing=$(cmake -E tar tf "$ZIP")
 folder=$(basename "$ZIP" .zip)
 check "the zip holds the program" grep -qx "$folder/mordovia-map.exe" <<<"$listing"
-check "the zip holds the readme" grep -qx "$folder/readme.txt" <<<"$listing"
 check "the zip holds the 23 region files beside the program" \
     equals "$(grep -c "^$folder/raion[0-9]*\.krd$" <<<"$listing")" 23
+for text in readme.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    check "the zip holds $text" grep -qx "$folder/$text" <<<"$listing"
+done
+(cd "$OUT" && cmake -E tar xf "$ZIP")
+check "the licence in the zip is the project's" \
+    equals "$(tr -d '\r' <"$OUT/$folder/LICENSE.txt")" "$(cat "$HERE/../LICENSE")"
+check "the readme says the districts read before a bad file are drawn" \
+    grep -q "the map shows the districts of the files read" "$OUT/$folder/readme.txt"
+lacks() { ! grep -q "$1" "$2"; }
+check "and no longer that the window opens without the map" lacks "opens without the map" "$OUT/$folder/readme.txt"
+
+version=$(file_facts version "$INSTALLER")
+check "the installer carries the version" grep -qx "ProductVersion=$VERSION" <<<"$version"
+check "and its numeric form" grep -qx "FixedFileVersion=$VERSION.0" <<<"$version"
+check "and its own file name" grep -qx "OriginalFilename=$(basename "$INSTALLER")" <<<"$version"
+check "the installer shows the program's icon" equals "$(file_facts icons "$INSTALLER" | tr '\n' ' ')" "$OUR_ICON"
+
+# Started without /S, the installer opens on the licence page.
+: "${DISPLAY:?run on an X display (tests/e2e/x_session.sh)}"
+wine "$INSTALLER" >/dev/null 2>&1 &
+installer=$!
+licence_page_shown() { facts texts "mordovia-map $VERSION Setup" | grep -q "Permission is hereby granted"; }
+check "the installer opens on the licence page" until_true licence_page_shown
+kill "$installer" 2>/dev/null
+wait "$installer" 2>/dev/null
 
 dir="$WINEPREFIX/drive_c/Program Files/mordovia-map"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/mordovia-map"
-timeout 120 wine "$INSTALLER" /S
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\mordovia-map'
+uninstall() { # the uninstaller copies itself away and runs from there: wait for its work
+    timeout 120 wine "$dir/uninstall.exe" /S
+    until_true test ! -e "$dir"
+}
+timeout 120 env LC_ALL=en_US.UTF-8 wine "$INSTALLER" /S
 check "the installer exits with 0" equals "$?" 0
 check "the program is installed under Program Files" test -f "$dir/mordovia-map.exe"
 check "the sample map is installed with it" equals "$(ls "$dir/map" | grep -c '^raion[0-9]*\.krd$')" 23
-check "and the readme" test -f "$dir/readme.txt"
+for text in readme.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    check "and $text" test -f "$dir/$text"
+done
 check "the Start menu has the shortcut" test -f "$menu/mordovia-map.lnk"
 check "the shortcut starts the program in the map's folder" \
     grep -q 'C:\\Program Files\\mordovia-map\\map$' <(strings -el "$menu/mordovia-map.lnk")
-check "the uninstaller is there" test -f "$dir/uninstall.exe"
-
-# The uninstaller copies itself away and runs from there: wait for its work.
-timeout 120 wine "$dir/uninstall.exe" /S
-for _ in $(seq 100); do [ -e "$dir" ] || break; sleep 0.2; done
+check "the uninstaller shows the program's icon" equals "$(file_facts icons "$dir/uninstall.exe" | tr '\n' ' ')" "$OUR_ICON"
+entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
+value() { awk -v name="$1" '$1 == name {sub(/^ *[^ ]+ +[^ ]+ +/, ""); print}' <<<"$entry"; }
+check "Programs and Features names the publisher" equals "$(value Publisher)" "mordovia-map developers"
+check "and where the program is" equals "$(value InstallLocation)" 'C:\Program Files\mordovia-map'
+check "and the help, the readme" equals "$(value HelpLink)" 'C:\Program Files\mordovia-map\readme.txt'
+check "and the size on disk, in KiB" holds "$(printf '%d' "$(value EstimatedSize)") > 300"
+check "and the version" equals "$(value DisplayVersion)" "$VERSION"
+uninstall
 check "uninstalling removes the program's folder" test ! -e "$dir"
 check "and the shortcut" test ! -e "$menu"
+entry_is_gone() { ! wine reg query "$key" >/dev/null 2>&1; }
+check "and the Programs and Features entry" entry_is_gone
+
+# On a Russian system the installer speaks Russian and names the shortcut so.
+timeout 120 env LC_ALL=ru_RU.UTF-8 wine "$INSTALLER" /S
+check "on a Russian system the shortcut is «Карта Мордовии»" test -f "$menu/Карта Мордовии.lnk"
+uninstall
+check "and uninstalling removes it" test ! -e "$menu"
 finish_checks
