@@ -13,11 +13,6 @@ source "$HERE/checks.sh"
 WORK=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
 
-# row_colours FILE X Y WIDTH: the colours of WIDTH pixels from (X, Y), one a line.
-row_colours() {
-    convert "$1" -crop "${4}x1+$2+$3" -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr a-f A-F
-}
-
 # The bounding box of the teal pixels, as "LEFT TOP RIGHT BOTTOM".
 teal_box() {
     convert "$1" -fill black +opaque '#008080' -format '%@' info: | tr 'x+' '  ' |
@@ -38,9 +33,7 @@ for dpi in 120 192; do
     "$PROGRAM" 2>/dev/null &
     APP=$!
     WIN=$(wait_for_window Form1)
-    wait_until_maximized "$WIN"
-    read -r CX CY < <(client_origin "$WIN")
-    screenshot_until "$WORK/ready$dpi.png" teal_shown "$WORK/ready$dpi.png"
+    screenshot_settled_until "$WORK/ready$dpi.png" "$WIN" teal_shown "$WORK/ready$dpi.png"
     read -r TL TT TR TB < <(teal_box "$WORK/ready$dpi.png")
     # The button's stored bounds scaled: 657 x 25 at 96 dpi.
     check "$dpi dpi: the button's teal text lies inside its scaled height" holds "$TB - $TT < 25 * $dpi / 96"
@@ -52,11 +45,7 @@ for dpi in 120 192; do
     check "$dpi dpi: the marker stands at the map point's device pixel" \
         screenshot_until "$WORK/drawn$dpi.png" pixel_is "$WORK/drawn$dpi.png" $((CX + 249)) $((CY + 679)) FF0000
     # Across the disc's middle row: its outline's columns are 250 - r - 1 and 250 + r - 1.
-    mapfile -t ROW < <(row_colours "$WORK/drawn$dpi.png" $((CX + 200)) $((CY + 679)) 100)
-    left=1 # past the polygon's own left edge
-    while [ "$left" -lt 99 ] && [ "${ROW[$left]}" != 000000 ]; do left=$((left + 1)); done
-    right=$left
-    while [ "$right" -lt 99 ] && [ "${ROW[$((right + 1))]}" != FFFFFF ]; do right=$((right + 1)); done
+    read -r left right < <(disc_columns "$WORK/drawn$dpi.png" $((CX + 200)) $((CY + 679)))
     check "$dpi dpi: the disc is wider than at 96 dpi, 2r + 1 pixels about x - 1" \
         holds "$right - $left + 1 > 13 && ($right - $left) % 2 == 0 && ($left + $right) / 2 + 200 == 249"
     check "$dpi dpi: the outline is one device pixel" \

@@ -45,19 +45,12 @@ start_on() {
     APP=$!
     WIN=$(wait_for_window Form1)
     activate "$WIN"
-    wait_until_maximized "$WIN"
-    CX= CY= CW= CH=
-    screenshot_until "$WORK/start.png" caption_shown
+    screenshot_settled_until "$WORK/start.png" "$WIN" caption_shown
     read -r BW BH BX BY < <(caption_box "$WORK/start.png" "$CX" "$CY" "$CW" "$CH")
 }
-# The client area is read again with each picture: on a loaded machine the
-# window may still be taking its maximized place. It counts once it stands
-# where it stood at the picture before.
 caption_shown() {
-    local w before="$CX $CY $CW $CH"
-    read -r CX CY < <(client_origin "$WIN")
+    local w
     read -r CW CH < <(client_size "$WIN")
-    [ "$before" = "$CX $CY $CW $CH" ] || return 1
     read -r w _ < <(caption_box "$WORK/start.png" "$CX" "$CY" "$CW" "$CH")
     [ "${w:-0}" -gt 10 ] 2>/dev/null
 }

@@ -22,9 +22,8 @@ APP=$!
 WIN=$(wait_for_window Form1)
 check "main window titled Form1 appears" test -n "$WIN"
 check "window is maximized" until_true has_state "$WIN" MAXIMIZED_VERT
-check "and fills the screen" wait_until_maximized "$WIN"
-read -r CX CY < <(client_origin "$WIN")
-screenshot_until "$WORK/ready.png" painted "$WORK/ready.png" $((CX + 480)) $((CY + 750))
+ready_painted() { painted "$1" $((CX + 480)) $((CY + 750)); }
+check "and fills the screen, painted" screenshot_settled_until "$WORK/ready.png" "$WIN" ready_painted "$WORK/ready.png"
 check "no map before the click" bash -c "[ \"\$(source $HERE/x_session.sh; pixel $WORK/ready.png $((CX + 250)) $((CY + 640)))\" != FF0000 ]"
 xdotool mousemove $((CX + 40)) $((CY + 40)) click 1 # the empty client area keeps no focus
 xdotool key a a d w

@@ -27,6 +27,7 @@ launch() { # launch PROGRAM: in the current directory, in the background
 }
 red_at() { [ "$(pixel "$1" $(($2 + CX)) $(($3 + CY)))" = FF0000 ]; }
 not_red_at() { ! red_at "$@"; }
+ready_painted() { painted "$1" $((CX + 480)) $((CY + 750)); }
 close_and_expect_zero() { # close_and_expect_zero WINDOW DESCRIPTION
     wmctrl -i -c "$1"
     timeout 20 tail --pid="$APP" -f /dev/null
@@ -37,10 +38,8 @@ start_map() { # start_map: the program on the fixture, its window active
     launch "$PROGRAM"
     WIN=$(wait_for_window Form1)
     activate "$WIN"
-    wait_until_maximized "$WIN"
-    read -r CX CY < <(client_origin "$WIN")
     # Painted: the background where the button is not.
-    screenshot_until "$WORK/ready.png" painted "$WORK/ready.png" $((CX + 480)) $((CY + 750))
+    screenshot_settled_until "$WORK/ready.png" "$WIN" ready_painted "$WORK/ready.png"
 }
 
 make_fixture "$WORK/map"

@@ -115,23 +115,54 @@ screen_size() {
     until_output read_screen_size
 }
 
-# wait_until_maximized WINDOW: until the window manager has the window over
-# the whole screen (the test session has no panels). The program asks for
-# it at once, but on a loaded machine the window may first show unmaximized;
-# what is read of its client area before then is not where it ends up.
-wait_until_maximized() {
-    local width height
-    read -r width height < <(screen_size)
-    until_true outer_bounds_are "$1" "0 0 $width $height"
-}
-
 screenshot() {
     import -window root "$1"
+}
+
+# screenshot_settled_until FILE WINDOW COMMAND...: takes pictures into FILE
+# until the window stands maximized over the screen where it stood at the
+# picture before, and COMMAND (which reads FILE, and may use CX and CY)
+# holds. Sets CX and CY, the client area's origin, for that picture. On a
+# loaded machine a window can show, and even be maximized, before it takes
+# its final place.
+screenshot_settled_until() {
+    local file=$1 window=$2 deadline=$((SECONDS + E2E_WAIT)) before="" now screen
+    shift 2
+    screen=$(screen_size)
+    while :; do
+        screenshot "$file"
+        now=$(first_line read_client_origin "$window")
+        if [ -n "$now" ] && [ "$now" = "$before" ] && outer_bounds_are "$window" "0 0 $screen"; then
+            read -r CX CY <<<"$now"
+            "$@" && return 0
+        fi
+        before=$now
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
 }
 
 # pixel FILE X Y: the colour there as RRGGBB.
 pixel() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr a-f A-F
+}
+
+# row_colours FILE X Y N: the colours of N pixels from (X, Y) rightwards, one a line.
+row_colours() {
+    convert "$1" -crop "${4}x1+$2+$3" -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr a-f A-F
+}
+
+# disc_columns FILE X Y: where a disc's outline crosses the row from (X, Y)
+# rightwards, past the first pixel (the polygon's own left edge there): the
+# first black column and the last before white again, as "LEFT RIGHT",
+# counted from X.
+disc_columns() {
+    local row left=1 right
+    mapfile -t row < <(row_colours "$1" "$2" "$3" 100)
+    while [ "$left" -lt 99 ] && [ "${row[$left]}" != 000000 ]; do left=$((left + 1)); done
+    right=$left
+    while [ "$right" -lt 99 ] && [ "${row[$((right + 1))]}" != FFFFFF ]; do right=$((right + 1)); done
+    echo "$left $right"
 }
 
 # screenshot_until FILE COMMAND...: takes screenshots into FILE until
