@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -17,15 +18,16 @@ namespace {
 constexpr const char* IconResource = ":/MAINICON";
 
 // Only the program's own path is handed to Qt: the window system is given
-// no options to act on.
+// no options to act on. Qt puts the application's name in place of an empty
+// window title (and Wayland compositors show it), so where the title rule
+// gives an empty title the name handed to Qt is empty too.
 class TQtApplication final : public TApplicationPeer {
 public:
-    explicit TQtApplication(char* programPath) : argv_{programPath, nullptr}, qt_(argc_, argv_.data())
+    explicit TQtApplication(char* programPath)
+        : argv_{RunningProgram().Title.empty() ? emptyName_.data() : programPath, nullptr}, qt_(argc_, argv_.data())
     {
-        SetRunningProgram(QString::fromLocal8Bit(programPath).toStdString());
-        // Qt would put the file's name in place of an empty title; message
-        // boxes take the title from RunningProgram() instead.
-        QApplication::setApplicationName(QString::fromStdString(RunningProgram().DiagnosticPrefix()));
+        if (!RunningProgram().Title.empty())
+            QApplication::setApplicationName(QString::fromStdString(RunningProgram().Title));
         // Naming the format spares the look-up of image plug-ins and MIME types.
         const QImage icon(IconResource, "XPM");
         if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
@@ -34,6 +36,7 @@ public:
     int RunMessageLoop() override { return QApplication::exec(); }
 
 private:
+    std::array<char, 1> emptyName_{};
     int argc_ = 1;
     std::vector<char*> argv_;
     QApplication qt_;
@@ -62,9 +65,9 @@ std::unique_ptr<TApplicationPeer> MakeApplicationPeer(int argc, char** argv)
 {
     static char fallbackName[] = "program";
     char* programPath = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    SetRunningProgram(programPath);
     // Qt would print its own advice and abort: one line says it instead.
     if (!HasADisplay()) {
-        SetRunningProgram(programPath);
         std::fprintf(stderr, "%s: no display to open a window on.\n", RunningProgram().DiagnosticPrefix().c_str());
         std::exit(1);
     }

@@ -67,19 +67,6 @@ bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
 
 } // namespace
 
-void ShowEmptyNativeTitle(QWidget& window)
-{
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr) return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t netName = InternAtom(connection, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
-    if (netName != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netName, utf8, 8, 0, "");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
-    xcb_flush(connection);
-}
-
 QMargins FrameExtentsBeforeMapping(QWidget& window)
 {
     xcb_connection_t* connection = X11Connection();

@@ -7,10 +7,6 @@ class QWidget;
 // What a top-level window needs from the X11 window manager that Qt does not
 // ask for. On other platforms both do nothing.
 
-// Gives a shown window an empty title on the screen: Qt puts the
-// application's name in place of an empty title.
-void ShowEmptyNativeTitle(QWidget& window);
-
 // The frame the window manager will put round a window not yet shown, so
 // that its outer size can be set before it maps; none where the window
 // manager does not say within a short wait.
