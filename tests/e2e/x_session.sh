@@ -70,13 +70,9 @@ is_unmapped() {
     xwininfo -id "$1" | grep -q "Map State: IsUnMapped"
 }
 
+# read_client_origin WINDOW: the client area's top-left corner on the screen, as "X Y".
 read_client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {if (x != "" && y != "") print x, y}'
-}
-
-# The client area's top-left corner on the screen, as "X Y".
-client_origin() {
-    until_output read_client_origin "$1"
 }
 
 # client_size WINDOW: the client area's width and height, as "W H".
