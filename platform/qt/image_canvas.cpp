@@ -1,6 +1,5 @@
 #include "image_canvas.h"
 
-#include "caption_text.h"
 #include "ellipse_rows.h"
 #include "qt_colors.h"
 
@@ -9,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-TImageCanvas::TImageCanvas(QImage& image, const QFont& font, const QPalette& palette) : image_(image), palette_(palette)
+TImageCanvas::TImageCanvas(QImage& image, const QFont& font, const QPalette& palette)
+    : image_(image), palette_(palette), background_(palette.color(QPalette::Button))
 {
     if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32_Premultiplied)
         image_.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -19,7 +19,8 @@ TImageCanvas::TImageCanvas(QImage& image, const QFont& font, const QPalette& pal
 void TImageCanvas::SetFont(const QFont& font)
 {
     font_ = font;
-    rawFont_ = QRawFont(); // laid hands on when first needed
+    metrics_.reset();
+    layouts_.SetFont(font, Resolve(clWindowText).rgba());
 }
 
 TImageCanvas::~TImageCanvas()
@@ -79,48 +80,61 @@ void TImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
                               });
 }
 
-int TImageCanvas::TextHeight(std::string_view /*text*/)
+void TImageCanvas::FillBackground(const TSurfaceRect& area)
 {
-    return QFontMetrics(font_).height();
+    const TSurfaceRect visible = Intersection(area, Extent());
+    if (visible.Empty()) return;
+    const TPixelSurface surface = Pixels();
+    const std::uint32_t colour = background_.rgba();
+    for (std::int64_t y = visible.Top; y < visible.Bottom; ++y)
+        std::fill(surface.Row(y) + visible.Left, surface.Row(y) + visible.Right, colour);
 }
 
-// Glyphs side by side at their advances, with no shaping or kerning: the
-// way the region files' home platform writes text, and a good deal faster.
-QGlyphRun TImageCanvas::LayOut(const QString& text, qreal& width)
+// The glyphs' pixels, and with a solid brush the cell.
+TSurfaceRect TImageCanvas::TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style)
 {
-    if (!rawFont_.isValid()) rawFont_ = QRawFont::fromFont(font_);
-    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
-    const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    width = 0;
-    for (const QPointF& advance : advances) {
-        positions.append(QPointF(width, 0));
-        width += advance.x();
+    const TLaidOutText& laidOut = layouts_.Of(text);
+    const TSurfaceRect ink = laidOut.InkBox;
+    TSurfaceRect bounds{x + ink.Left, y + ink.Top, x + ink.Right, y + ink.Bottom};
+    if (style == bsSolid)
+        bounds = Union(bounds, {x, y, x + static_cast<std::int64_t>(std::ceil(laidOut.Width)),
+                                std::int64_t{y} + Metrics().Height});
+    return bounds;
+}
+
+const TImageCanvas::TFontMetrics& TImageCanvas::Metrics()
+{
+    if (!metrics_) {
+        const QFontMetrics metrics(font_);
+        metrics_ = TFontMetrics{metrics.height(), metrics.ascent(), metrics.maxWidth()};
     }
-    QGlyphRun run;
-    run.setRawFont(rawFont_);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    return run;
+    return *metrics_;
+}
+
+int TImageCanvas::TextHeight(std::string_view /*text*/)
+{
+    return Metrics().Height;
 }
 
 void TImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
     if (text.empty()) return;
-    const QFontMetrics metrics(font_);
-    const std::int64_t height = metrics.height();
+    const std::int64_t height = Metrics().Height;
     if (y >= image_.height() || std::int64_t{y} + height <= 0 || x >= image_.width()) return;
     // A bound on the width that needs no layout: no glyph, italic overhang
     // included, is wider than the font's widest plus its height.
-    const std::int64_t widest = (std::int64_t{metrics.maxWidth()} + height) * static_cast<std::int64_t>(text.size());
+    const std::int64_t widest = (std::int64_t{Metrics().MaxWidth} + height) * static_cast<std::int64_t>(text.size());
     if (std::int64_t{x} + widest <= 0) return;
-    qreal width = 0;
-    const QGlyphRun glyphs = LayOut(QString::fromStdU16String(CaptionToText(text)), width);
+    const TLaidOutText& laidOut = layouts_.Of(text);
     QPainter& painter = Painter();
     if (Brush.Style() == bsSolid)
-        painter.fillRect(QRect(x, y, static_cast<int>(std::ceil(width)), static_cast<int>(height)),
+        painter.fillRect(QRect(x, y, static_cast<int>(std::ceil(laidOut.Width)), static_cast<int>(height)),
                          Resolve(Brush.Color()));
+    if (layouts_.InkBlendsAsQtDoes()) {
+        const TPixelSurface surface = Pixels();
+        BlendInk(laidOut, x, y, surface.Pixels, surface.Width, surface.Height, surface.Stride);
+        return;
+    }
     painter.setPen(Resolve(clWindowText));
-    painter.drawGlyphRun(QPointF(x, y + metrics.ascent()), glyphs);
+    painter.drawGlyphRun(QPointF(x, y + Metrics().Ascent), laidOut.Glyphs);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "canvas.h"
+#include "draw_target.h"
 #include "polygon_rasterizer.h"
+#include "text_layouts.h"
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QImage>
 #include <QPalette>
-#include <QRawFont>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -17,7 +17,7 @@ class QPainter;
 // rows (an image of another format is converted to one), text is drawn by
 // Qt; antialiasing is off, so every figure has the exact pixels of its
 // outline and fill.
-class TImageCanvas final : public TCanvas {
+class TImageCanvas final : public TDrawTarget {
 public:
     TImageCanvas(QImage& image, const QFont& font, const QPalette& palette);
     TImageCanvas(const TImageCanvas&) = delete;
@@ -28,8 +28,12 @@ public:
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     int TextHeight(std::string_view text) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+    TSurfaceRect Extent() const override { return {0, 0, image_.width(), image_.height()}; }
+    void FillBackground(const TSurfaceRect& area) override;
+    TSurfaceRect TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style) override;
 
     void SetFont(const QFont& font);
+    void SetBackground(const QColor& color) { background_ = color; }
 
     QColor Resolve(TColor color) const;
 
@@ -40,14 +44,21 @@ public:
     void Release();
 
 private:
+    struct TFontMetrics {
+        int Height = 0;
+        int Ascent = 0;
+        int MaxWidth = 0;
+    };
+    const TFontMetrics& Metrics();
     QPainter& Painter();
-    QGlyphRun LayOut(const QString& text, qreal& width);
     TPixelSurface Pixels();
 
     QImage& image_;
     QFont font_;
-    QRawFont rawFont_; // the font's face at its size, for laying out glyphs
+    std::optional<TFontMetrics> metrics_;
+    TTextLayouts layouts_;
     QPalette palette_;
+    QColor background_;
     TPolygonRasterizer rasterizer_;
     std::unique_ptr<QPainter> painter_;
 };

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -36,6 +37,15 @@ QMargins ToLogicalPixels(const QMargins& device, qreal scale)
 QRect ToQRect(const TClientRect& r)
 {
     return {r.Left, r.Top, r.Width, r.Height};
+}
+
+// The logical pixels that show any of the device pixels; the rectangle
+// lies on the surface, so it fits an int.
+QRect ToLogicalPixels(const TSurfaceRect& device, qreal scale)
+{
+    const auto down = [scale](std::int64_t v) { return static_cast<int>(std::floor(static_cast<qreal>(v) / scale)); };
+    const auto up = [scale](std::int64_t v) { return static_cast<int>(std::ceil(static_cast<qreal>(v) / scale)); };
+    return QRect(QPoint(down(device.Left), down(device.Top)), QPoint(up(device.Right) - 1, up(device.Bottom) - 1));
 }
 
 } // namespace
@@ -158,19 +168,25 @@ void TQtForm::CoverClientArea()
 void TQtForm::ClearSurface()
 {
     surface_.Clear();
-    viewport()->update();
+    Present();
 }
 
 void TQtForm::ClearClientArea(const TClientRect& area)
 {
     surface_.Clear(ToDevicePixels(ToQRect(area), DeviceScale()));
-    viewport()->update();
+    Present();
 }
 
+// Asks for a paint of what the next present changes; Qt merges the asks of
+// any number of handlers into one paint, which presents their net result.
 void TQtForm::Present()
 {
-    surface_.EndDrawing();
-    viewport()->update();
+    const TRetainedFrame::TDamage damage = surface_.PendingDamage();
+    const qreal scale = DeviceScale();
+    QRegion region;
+    for (const TSurfaceRect& r : {damage.Cleared, damage.Drawn})
+        if (!r.Empty()) region += ToLogicalPixels(r, scale);
+    if (!region.isEmpty()) viewport()->update(region);
 }
 
 void TQtForm::scrollContentsBy(int /*dx*/, int /*dy*/)

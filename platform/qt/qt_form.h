@@ -35,7 +35,8 @@ public:
 
     // Device pixels per 96-dpi pixel of the screen the window is on.
     qreal DeviceScale() const { return devicePixelRatioF(); }
-    // In device pixels.
+    // In device pixels, as the next paint will show it: the form presents
+    // first. For tests, which read it right after a handler.
     const QImage& Surface() { return surface_.Image(); }
     QPoint ScrollPosition() const;
     QColor BackgroundColor() const { return surface_.Background(); }

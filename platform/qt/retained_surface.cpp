@@ -5,7 +5,8 @@
 TRetainedSurface::TRetainedSurface(QSize initialSize, const QFont& font, const QPalette& palette)
     : background_(palette.color(QPalette::Button)),
       size_(initialSize.expandedTo(QSize(1, 1))),
-      canvas_(image_, font, palette)
+      canvas_(image_, font, palette),
+      frame_(canvas_)
 {
 }
 
@@ -18,51 +19,75 @@ void TRetainedSurface::Materialize()
 
 const QImage& TRetainedSurface::Image()
 {
-    Materialize();
-    canvas_.Release();
+    Present();
     return image_;
 }
 
-TImageCanvas& TRetainedSurface::Canvas()
+TCanvas& TRetainedSurface::Canvas()
 {
+    Materialize(); // the recording is cut to the image's size
+    return frame_.Canvas();
+}
+
+TRetainedFrame::TDamage TRetainedSurface::Present()
+{
+    if (!frame_.Pending()) return {};
     Materialize();
-    return canvas_;
+    const TRetainedFrame::TDamage damage = frame_.Present();
+    canvas_.Release();
+    return damage;
+}
+
+// What was drawn before stays in the font it was drawn in.
+void TRetainedSurface::SetFont(const QFont& font)
+{
+    Present();
+    canvas_.SetFont(font);
 }
 
 void TRetainedSurface::PaintOnto(QPainter& painter, const QRect& area, qreal scale)
 {
+    Present();
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-    if (image_.isNull()) {
+    if (image_.isNull())
         painter.fillRect(area, background_);
-    } else {
-        canvas_.Release();
+    else
         painter.drawImage(area.topLeft(), image_, area);
-    }
     painter.restore();
 }
 
+// Clearing from now on gives the new colour; the next clear covers the
+// whole image, which still shows the old one.
+void TRetainedSurface::SetBackground(const QColor& color)
+{
+    Present();
+    background_ = color;
+    canvas_.SetBackground(color);
+    if (!image_.isNull()) frame_.HoldWhole();
+}
+
+// What was drawn before the image grew is cut to its former size.
 void TRetainedSurface::GrowToCover(QSize size)
 {
     size_ = size_.expandedTo(size);
     if (image_.isNull() || size_ == image_.size()) return;
-    canvas_.Release();
+    Present();
     QImage larger(size_, QImage::Format_RGB32);
     larger.fill(background_);
     QPainter(&larger).drawImage(0, 0, image_);
     image_ = std::move(larger);
 }
 
+// An image not yet made is all background.
 void TRetainedSurface::Clear()
 {
-    if (image_.isNull()) return;
-    canvas_.Release();
-    image_.fill(background_);
+    if (!image_.isNull()) frame_.Clear();
 }
 
 void TRetainedSurface::Clear(const QRect& area)
 {
     if (image_.isNull()) return;
-    canvas_.Release();
-    QPainter(&image_).fillRect(area, background_);
+    frame_.ClearArea(
+        {area.left(), area.top(), std::int64_t{area.left()} + area.width(), std::int64_t{area.top()} + area.height()});
 }

@@ -110,6 +110,28 @@ void TGdiCanvas::EllipseByRows(std::int32_t x1, std::int32_t y1, std::int32_t x2
                            });
 }
 
+void TGdiCanvas::FillBackground(const TSurfaceRect& area)
+{
+    const TSurfaceRect visible = Intersection(area, Extent());
+    if (dc_ == nullptr || visible.Empty()) return;
+    const RECT r{static_cast<LONG>(visible.Left), static_cast<LONG>(visible.Top), static_cast<LONG>(visible.Right),
+                 static_cast<LONG>(visible.Bottom)};
+    const HBRUSH brush = CreateSolidBrush(background_);
+    FillRect(dc_, &r, brush);
+    DeleteObject(brush);
+}
+
+// The cell, widened by its height on every side for glyphs that reach past
+// their advances.
+TSurfaceRect TGdiCanvas::TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle /*style*/)
+{
+    const std::int64_t height = TextHeight(text);
+    const std::wstring wide = ToWide(CaptionToText(text));
+    SIZE extent{0, 0};
+    if (dc_ != nullptr) GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    return {x - height, y - height, x + std::int64_t{extent.cx} + height, y + 2 * height};
+}
+
 int TGdiCanvas::TextHeight(std::string_view /*text*/)
 {
     TEXTMETRICW metrics{};

@@ -64,6 +64,7 @@ TWin32Form::TWin32Form(TForm& form)
     // so that what this sends does not reach a form still being made.
     ShowScrollBar(created, SB_BOTH, FALSE);
     window_ = created;
+    canvas_.SetBackground(surface_.Background());
     CoverClientArea();
 }
 
@@ -91,13 +92,20 @@ void TWin32Form::SetBounds(const TClientRect& outer)
     MoveWindow(window_, outer.Left, outer.Top, outer.Width, outer.Height, TRUE);
 }
 
+// Clearing from now on gives the new colour; the next clear covers the
+// whole surface, which still shows the old one.
 void TWin32Form::SetBackground(TColor color)
 {
+    BringSurfaceUpToDate();
     surface_.SetBackground(ToColorRef(color));
+    canvas_.SetBackground(ToColorRef(color));
+    frame_.HoldWhole();
 }
 
+// What was drawn before stays in the font it was drawn in.
 void TWin32Form::SetFont(const TFontDescription& font)
 {
+    BringSurfaceUpToDate();
     const HFONT previous = font_;
     font_ = MakeFont(font, dpi_);
     canvas_.SetFont(font_);
@@ -146,30 +154,53 @@ void TWin32Form::SetScrollPosition(TScrollAxis axis, int position)
     SetScrollPos(window_, ScrollBarOf(axis), position, TRUE); // the system keeps it in range
 }
 
+// What was drawn before the surface grew is cut to its former size.
 void TWin32Form::CoverClientArea()
 {
     const TClientSize client = ClientSize();
-    surface_.GrowToCover({client.Width, client.Height});
+    const SIZE before = surface_.Size();
+    if (client.Width > before.cx || client.Height > before.cy) {
+        BringSurfaceUpToDate();
+        surface_.GrowToCover({client.Width, client.Height});
+    }
     canvas_.Attach(surface_.Dc(), surface_.Size());
 }
 
 void TWin32Form::ClearSurface()
 {
-    surface_.Clear();
-    InvalidateRect(window_, nullptr, FALSE);
+    frame_.Clear();
+    Present();
 }
 
 void TWin32Form::ClearClientArea(const TClientRect& area)
 {
-    surface_.Clear(RECT{area.Left, area.Top, area.Right(), area.Bottom()});
-    InvalidateRect(window_, nullptr, FALSE);
+    frame_.ClearArea({area.Left, area.Top, area.Right(), area.Bottom()});
+    Present();
 }
 
+// Marks what the next present changes; the system sends the paint once no
+// input is waiting, so any number of handlers may draw before it.
 void TWin32Form::Present()
 {
+    const TRetainedFrame::TDamage damage = frame_.PendingDamage();
+    for (const TSurfaceRect& r : {damage.Cleared, damage.Drawn}) {
+        if (r.Empty()) continue;
+        const RECT area{static_cast<LONG>(r.Left), static_cast<LONG>(r.Top), static_cast<LONG>(r.Right),
+                        static_cast<LONG>(r.Bottom)};
+        InvalidateRect(window_, &area, FALSE);
+    }
+}
+
+void TWin32Form::BringSurfaceUpToDate()
+{
+    if (frame_.Pending()) frame_.Present();
+}
+
+const TDibSurface& TWin32Form::Surface()
+{
+    BringSurfaceUpToDate();
     GdiFlush();
-    InvalidateRect(window_, nullptr, FALSE);
-    UpdateWindow(window_);
+    return surface_;
 }
 
 void TWin32Form::Scroll(int bar, WORD request)
@@ -210,6 +241,7 @@ void TWin32Form::Paint()
 {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(window_, &paint);
+    BringSurfaceUpToDate();
     if (dc != nullptr) surface_.PaintOnto(dc, paint.rcPaint);
     EndPaint(window_, &paint);
 }

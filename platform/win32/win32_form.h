@@ -3,6 +3,7 @@
 #include "backend.h"
 #include "dib_surface.h"
 #include "gdi_canvas.h"
+#include "retained_frame.h"
 
 #include "win32_api.h"
 
@@ -33,16 +34,19 @@ public:
     void CoverClientArea() override;
     void ClearSurface() override;
     void ClearClientArea(const TClientRect& area) override;
-    TCanvas& Canvas() override { return canvas_; }
+    TCanvas& Canvas() override { return frame_.Canvas(); }
     void Present() override;
 
     HWND Handle() const { return window_; }
-    const TDibSurface& Surface() const { return surface_; }
+    // As the next paint will show it: the form presents first. For tests,
+    // which read it right after a handler.
+    const TDibSurface& Surface();
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
+    void BringSurfaceUpToDate();
     void KeyTyped(wchar_t character);
     void Scroll(int bar, WORD request);
     void FollowDensity(int dpi, const RECT& suggested);
@@ -53,6 +57,7 @@ private:
     HWND window_ = nullptr;
     TDibSurface surface_;
     TGdiCanvas canvas_;
+    TRetainedFrame frame_{canvas_};
     HFONT font_ = nullptr;
     bool maximizedWhenHidden_ = false;
 };

@@ -36,7 +36,7 @@ start_program() {
 }
 close_program() { # close_program DESCRIPTION
     swaymsg -q "[pid=$APP] kill"
-    timeout 20 tail --pid="$APP" -f /dev/null
+    timeout 20 tail --pid="$APP" -f /dev/null || kill -9 "$APP" # a program that will not close fails, not hangs
     wait "$APP"
     check "$1" equals "$?" 0
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "canvas.h"
+#include "surface_rect.h"
+
+#include <cstdint>
+#include <string_view>
+
+// A canvas that draws at once onto a window's retained surface: what a
+// form's recorded drawing is replayed onto.
+class TDrawTarget : public TCanvas {
+public:
+    // The surface's pixels, from (0, 0).
+    virtual TSurfaceRect Extent() const = 0;
+    // The area to the surface's background colour.
+    virtual void FillBackground(const TSurfaceRect& area) = 0;
+    // No pixel outside this changes when the text is written at (x, y)
+    // with a brush of that style.
+    virtual TSurfaceRect TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style) = 0;
+};

@@ -1,0 +1,137 @@
+#include "text_layouts.h"
+
+#include "caption_text.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// More distinct texts than any map has captions: past it the layouts are
+// made again, so that no sequence of texts can grow the store without end.
+constexpr std::size_t MostLayoutsKept = 1024;
+
+// (x * a) / 255 on each byte, rounded as Qt rounds it.
+std::uint32_t ByteMultiply(std::uint32_t x, std::uint32_t a)
+{
+    std::uint32_t t = (x & 0xFF00FF) * a;
+    t = (t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8;
+    t &= 0xFF00FF;
+    x = ((x >> 8) & 0xFF00FF) * a;
+    x = x + ((x >> 8) & 0xFF00FF) + 0x800080;
+    x &= 0xFF00FF00;
+    return x | t;
+}
+
+// Source over: the premultiplied ink over the pixel.
+std::uint32_t Over(std::uint32_t ink, std::uint32_t pixel)
+{
+    const std::uint32_t alpha = ink >> 24;
+    return alpha == 0xFF ? ink : ink + ByteMultiply(pixel, 0xFF - alpha);
+}
+
+QImage BlendProbeBackground()
+{
+    QImage image(96, 32, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / 95, y * 255 / 31, (x * 7 + y * 13) & 0xFF));
+    return image;
+}
+
+} // namespace
+
+void TTextLayouts::SetFont(const QFont& font, std::uint32_t colour)
+{
+    font_ = font;
+    ascent_ = QFontMetrics(font).ascent();
+    colour_ = colour;
+    rawFont_ = QRawFont();
+    layouts_.clear();
+    blendsAsQtDoes_.reset();
+}
+
+const TLaidOutText& TTextLayouts::Of(std::string_view text)
+{
+    const auto found = layouts_.find(text);
+    if (found != layouts_.end()) return found->second;
+    if (layouts_.size() >= MostLayoutsKept) layouts_.clear();
+    return layouts_.emplace(std::string(text), LayOut(text)).first->second;
+}
+
+TLaidOutText TTextLayouts::LayOut(std::string_view bytes)
+{
+    if (!rawFont_.isValid()) rawFont_ = QRawFont::fromFont(font_);
+    const QString text = QString::fromStdU16String(CaptionToText(bytes));
+    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
+    const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    TLaidOutText laidOut;
+    for (const QPointF& advance : advances) {
+        positions.append(QPointF(laidOut.Width, 0));
+        laidOut.Width += advance.x();
+    }
+    laidOut.Glyphs.setRawFont(rawFont_);
+    laidOut.Glyphs.setGlyphIndexes(glyphs);
+    laidOut.Glyphs.setPositions(positions);
+    Rasterize(laidOut);
+    return laidOut;
+}
+
+// Qt draws the glyphs once onto a clear image, which then holds the colour
+// premultiplied by each pixel's coverage: what Qt blends onto a surface.
+void TTextLayouts::Rasterize(TLaidOutText& laidOut) const
+{
+    const QRect box = laidOut.Glyphs.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (box.isEmpty()) return;
+    QImage ink(box.size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    {
+        QPainter painter(&ink);
+        painter.setPen(QColor::fromRgba(colour_));
+        painter.drawGlyphRun(QPointF(-box.left(), -box.top()), laidOut.Glyphs);
+    }
+    // From the baseline's start to the cell's top-left corner.
+    const int dx = box.left(), dy = box.top() + ascent_;
+    for (int y = 0; y < ink.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(ink.constScanLine(y));
+        for (int x = 0; x < ink.width(); ++x) {
+            if (row[x] == 0) continue;
+            laidOut.Ink.push_back({x + dx, y + dy, row[x]});
+            laidOut.InkBox = Union(laidOut.InkBox, {x + dx, y + dy, x + dx + 1, y + dy + 1});
+        }
+    }
+}
+
+bool TTextLayouts::InkBlendsAsQtDoes()
+{
+    if (!blendsAsQtDoes_) {
+        const TLaidOutText probe = LayOut("Ag0 \xD0\x96\xD0\xB6 Wy");
+        QImage byQt = BlendProbeBackground();
+        QImage byInk = byQt;
+        {
+            QPainter painter(&byQt);
+            painter.setPen(QColor::fromRgba(colour_));
+            painter.drawGlyphRun(QPointF(3, 3 + ascent_), probe.Glyphs);
+        }
+        BlendInk(probe, 3, 3, reinterpret_cast<std::uint32_t*>(byInk.bits()), byInk.width(), byInk.height(),
+                 byInk.bytesPerLine() / 4);
+        blendsAsQtDoes_ = byQt == byInk;
+    }
+    return *blendsAsQtDoes_;
+}
+
+void BlendInk(const TLaidOutText& text, std::int64_t x, std::int64_t y, std::uint32_t* pixels, int width, int height,
+              std::ptrdiff_t stride)
+{
+    for (const TInkPixel& p : text.Ink) {
+        const std::int64_t px = x + p.X, py = y + p.Y;
+        if (px < 0 || py < 0 || px >= width || py >= height) continue;
+        std::uint32_t& pixel = pixels[static_cast<std::ptrdiff_t>(py) * stride + static_cast<std::ptrdiff_t>(px)];
+        pixel = Over(p.Premultiplied, pixel);
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "surface_rect.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// One pixel of a caption's glyphs: where it lies from the top-left corner
+// of the text cell, and the glyphs' colour premultiplied by their coverage
+// there.
+struct TInkPixel {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::uint32_t Premultiplied = 0;
+};
+
+// A caption laid out once and kept: glyphs side by side at their advances,
+// with no shaping or kerning, the way the region files' home platform
+// writes text, and a good deal faster; and the pixels Qt gives them.
+struct TLaidOutText {
+    QGlyphRun Glyphs;
+    qreal Width = 0;
+    std::vector<TInkPixel> Ink;
+    // The pixels with ink, from the cell's top-left corner.
+    TSurfaceRect InkBox;
+};
+
+// The layouts of the texts drawn in one font and colour, kept from frame to
+// frame; a map redrawn lays out and rasterizes no glyph.
+class TTextLayouts {
+public:
+    void SetFont(const QFont& font, std::uint32_t colour);
+    // The text is bytes as read from a region file.
+    const TLaidOutText& Of(std::string_view text);
+    // Whether blending the kept ink gives the very pixels Qt's own text
+    // drawing gives here; where it does not (a gamma-corrected blend),
+    // glyphs are drawn by Qt.
+    bool InkBlendsAsQtDoes();
+
+private:
+    // Lookups by the bytes of a string_view, without making a string.
+    struct THash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    TLaidOutText LayOut(std::string_view text);
+    void Rasterize(TLaidOutText& laidOut) const;
+
+    QFont font_;
+    int ascent_ = 0;
+    std::uint32_t colour_ = 0xFF000000;
+    QRawFont rawFont_; // the font's face at its size, laid hands on when first needed
+    std::unordered_map<std::string, TLaidOutText, THash, std::equal_to<>> layouts_;
+    std::optional<bool> blendsAsQtDoes_;
+};
+
+// Writes the ink with its cell's top-left corner at (x, y), cut to the rows,
+// as Qt blends a glyph of that coverage.
+void BlendInk(const TLaidOutText& text, std::int64_t x, std::int64_t y, std::uint32_t* pixels, int width, int height,
+              std::ptrdiff_t stride);
