@@ -1,6 +1,7 @@
 // The map renderer against the floor of the same work: filling the surface
 // once (what every pan step does first), bare QPainter::drawPolygon calls
 // over the same point arrays, and writing the pixels the polygons cover.
+#include "draw_list.h"
 #include "draw_map.h"
 #include "image_canvas.h"
 #include "polygon_rasterizer.h"
@@ -129,6 +130,19 @@ void BM_DrawMapSample(benchmark::State& state)
 }
 BENCHMARK(BM_DrawMapSample)->Unit(benchmark::kMicrosecond);
 
+// The map drawn again where it was, through the form's recording: DrawMap
+// into the draw list, then the present that draws the list.
+void BM_DrawMapSampleRecordedAndPresented(benchmark::State& state)
+{
+    TRetainedSurface surface(SurfaceSize, WindowFont(), QApplication::palette());
+    for (auto _ : state) {
+        DrawMap(surface.Canvas(), SampleMap(), 250, 250);
+        benchmark::DoNotOptimize(surface.Present());
+    }
+}
+BENCHMARK(BM_DrawMapSampleRecordedAndPresented)->Unit(benchmark::kMicrosecond);
+
+// A pan step as a key press makes it: Repaint, DrawMap, and the present.
 void BM_PanStepSample(benchmark::State& state)
 {
     const auto scale = static_cast<int>(state.range(0));
@@ -203,6 +217,21 @@ void BM_DrawMap100kNoisy(benchmark::State& state)
     DrawRepeatedly(state, NoisyMap());
 }
 BENCHMARK(BM_DrawMap100kNoisy)->Unit(benchmark::kMillisecond);
+
+// What a key press costs on the detailed map before any pixel is drawn:
+// DrawMap into the draw list, to be compared with drawing it.
+void BM_RecordDrawMap100kNoisy(benchmark::State& state)
+{
+    QImage image(SurfaceSize, QImage::Format_RGB32);
+    TImageCanvas measure(image, WindowFont(), QApplication::palette());
+    TDrawList list(measure);
+    for (auto _ : state) {
+        list.Clear();
+        DrawMap(list, NoisyMap(), 250, 250);
+        benchmark::DoNotOptimize(list.Bounds());
+    }
+}
+BENCHMARK(BM_RecordDrawMap100kNoisy)->Unit(benchmark::kMillisecond);
 
 void BM_BareDrawPolygon100kNoisyFloor(benchmark::State& state)
 {

@@ -19,6 +19,7 @@ void TRetainedSurface::Materialize()
 
 const QImage& TRetainedSurface::Image()
 {
+    Materialize();
     Present();
     return image_;
 }
