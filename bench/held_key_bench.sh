@@ -13,18 +13,28 @@ WORK=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
 for kind in squares smooth noisy; do python3 "$HERE/make_bench_map.py" "$kind" "$WORK/$kind"; done
 start_x_session
+LAUNCH=()
+if [[ "$PROGRAM" == *.exe ]]; then
+    source "$HERE/../tests/wine_session.sh"
+    start_wine "$WORK/prefix"
+    trap 'stop_x_session; stop_wine; rm -rf "$WORK"' EXIT
+    LAUNCH=(env LC_ALL=ru_RU.UTF-8 wine)
+fi
 
 now_ms() { date +%s%3N; }
+
+window_painted() { painted "$1" $((CX + 20)) $((CY + 20)); }
 
 # Region 1's marker (450, 550) shows at client (200, 300) after the click.
 time_presses() {
     cd "$WORK/$1" || return 1
-    "$PROGRAM" 2>/dev/null &
+    "${LAUNCH[@]}" "$PROGRAM" 2>/dev/null &
     local app=$! win cx cy
     win=$(wait_for_window Form1)
-    sleep 0.5
-    read -r cx cy < <(client_origin "$win")
-    xdotool key --window "$win" space
+    screenshot_settled_until "$WORK/ready.png" "$win" window_painted "$WORK/ready.png"
+    cx=$CX cy=$CY
+    activate "$win"
+    xdotool key space
     until [ "$(pixel_now $((cx + 200)) $((cy + 300)))" = FF0000 ]; do sleep 0.05; done
     local start end
     start=$(now_ms)

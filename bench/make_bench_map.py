@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes a map of 23 region files for the held-key measure.
 
-    make_bench_map.py KIND DIR
+    make_bench_map.py KIND DIR [VERTICES]
 
 KIND is "noisy" (outlines of 100 000 distinct vertices each, every one a few
 pixels in or out from its neighbours, as digitised borders are), "smooth"
-(the same outlines without the noise) or "squares" (23 plain squares).
-Region 1's marker is at (450, 550) in every kind.
+(the same outlines without the noise) or "squares" (23 plain squares). VERTICES, 100 000 unless given, is the number of
+vertices of each detailed outline. Region 1's marker is at (450, 550) in every kind.
 """
 import math
 import os
@@ -16,12 +16,12 @@ import sys
 VERTICES = 100_000
 
 
-def outline(kind, cx, cy, rng):
+def outline(kind, cx, cy, rng, vertices):
     if kind == "squares":
         return [(cx - 100, cy - 100), (cx + 100, cy - 100), (cx + 100, cy + 100), (cx - 100, cy + 100)]
     points = []
-    for j in range(VERTICES):
-        angle = 2 * math.pi * j / VERTICES
+    for j in range(vertices):
+        angle = 2 * math.pi * j / vertices
         radius = 120 + 40 * math.sin(angle * 37)
         x = int(cx + radius * math.cos(angle))
         y = int(cy + radius * math.sin(angle))
@@ -36,6 +36,7 @@ def outline(kind, cx, cy, rng):
 
 def main():
     kind, folder = sys.argv[1], sys.argv[2]
+    vertices = int(sys.argv[3]) if len(sys.argv) > 3 else VERTICES
     if kind not in ("noisy", "smooth", "squares"):
         sys.exit("KIND is noisy, smooth or squares")
     os.makedirs(folder, exist_ok=True)
@@ -43,7 +44,7 @@ def main():
     for i in range(23):
         cx = 450 + 300 * (i % 6)
         cy = 550 + 250 * (i // 6)
-        points = outline(kind, cx, cy, rng)
+        points = outline(kind, cx, cy, rng, vertices)
         lines = [f"Region {i + 1}", f"R{i + 1}", f"{cx} {cy}", str(len(points)), "0 0", "0 0", "0"]
         lines += [f"{x} {y}" for x, y in points]
         with open(os.path.join(folder, f"raion{i + 1}.krd"), "w", newline="\r\n") as f:

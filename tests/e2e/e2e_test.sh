@@ -8,6 +8,7 @@ HERE=$(dirname "$(realpath "$0")")
 source "$HERE/x_session.sh"
 source "$HERE/fixture.sh"
 source "$HERE/checks.sh"
+source "$HERE/held_keys.sh"
 
 WORK=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
@@ -54,6 +55,18 @@ timeout 10 tail --pid=$APP -f /dev/null
 wait $APP; code=$?
 check "closing through the window manager exits with 0" equals "$code" 0
 check "nothing on standard error" equals "$(grep -v XDG_RUNTIME_DIR "$WORK/map.err")" ""
+
+# --- a detailed map: presses sent faster than it is drawn ---
+python3 "$HERE/../../bench/make_bench_map.py" noisy "$WORK/detailed" 20000
+cd "$WORK/detailed"
+"$PROGRAM" 2>/dev/null &
+APP=$!
+WIN=$(wait_for_window Form1)
+screenshot_settled_until "$WORK/held-ready.png" "$WIN" ready_painted "$WORK/held-ready.png"
+held_key_checks
+wmctrl -i -c "$WIN"
+timeout 10 tail --pid=$APP -f /dev/null
+wait $APP
 
 # --- a missing region file: the report comes before the main window ---
 make_fixture "$WORK/missing"

@@ -9,6 +9,7 @@ HERE=$(dirname "$(realpath "$0")")
 source "$HERE/x_session.sh"
 source "$HERE/fixture.sh"
 source "$HERE/checks.sh"
+source "$HERE/held_keys.sh"
 source "$HERE/../wine_session.sh"
 
 WORK=$(mktemp -d)
@@ -100,6 +101,14 @@ for key in space Return; do
     check "$key draws the map" screenshot_until "$WORK/$key.png" red_at "$WORK/$key.png" 250 680
     close_and_expect_zero "$WIN" "closing after $key exits with 0"
 done
+
+# --- a detailed map: presses sent faster than it is drawn ---
+python3 "$HERE/../../bench/make_bench_map.py" noisy "$WORK/detailed" 20000
+cd "$WORK/detailed"
+start_map
+held_key_checks
+close_and_expect_zero "$WIN" "closing the detailed map exits with 0"
+cd "$WORK/map"
 
 # --- a missing region file: the report comes before the main window ---
 make_fixture "$WORK/missing"

@@ -37,7 +37,8 @@ const TRegionTable& SampleMap()
 // The same calls drawn at once onto an image of their own.
 class TAtOnce {
 public:
-    explicit TAtOnce(QSize size) : image(size, QImage::Format_RGB32), canvas(image, TestWindowFont(), QApplication::palette())
+    explicit TAtOnce(QSize size)
+        : image(size, QImage::Format_RGB32), canvas(image, TestWindowFont(), QApplication::palette())
     {
         image.fill(Background());
     }
