@@ -7,6 +7,8 @@
 
 #include <charconv>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <unistd.h>
 
@@ -95,6 +97,32 @@ void BM_LoadRegions100k(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * LargeMap().Bytes());
 }
 BENCHMARK(BM_LoadRegions100k)->Unit(benchmark::kMillisecond);
+
+// std::from_chars over the very bytes LoadRegions reads, held in memory:
+// every number of every file, a byte passed over wherever none stands.
+void BM_FromCharsOverTheMapFloor(benchmark::State& state)
+{
+    std::string bytes;
+    for (std::size_t k = 1; k <= RegionCount; ++k) {
+        std::ifstream file(LargeMap().Path() / RegionFileName(k), std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(file), {});
+    }
+    for (auto _ : state) {
+        const char* p = bytes.data();
+        const char* end = p + bytes.size();
+        std::int64_t sum = 0;
+        while (p < end) {
+            while (p < end && static_cast<unsigned char>(*p) <= ' ') ++p;
+            std::int32_t value = 0;
+            const auto result = std::from_chars(p, end, value);
+            p = result.ec == std::errc() ? result.ptr : p + 1;
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * LargeMap().Bytes());
+}
+BENCHMARK(BM_FromCharsOverTheMapFloor)->Unit(benchmark::kMillisecond);
 
 void BM_RawReadFloor(benchmark::State& state)
 {

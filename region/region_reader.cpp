@@ -3,6 +3,8 @@
 #include "number_token.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace {
 constexpr std::size_t BlockSize = std::size_t{64} * 1024;
@@ -49,16 +51,16 @@ TShortText TRegionReader::ReadTextLine()
 
 std::int32_t TRegionReader::ReadNumber()
 {
+    SkipSeparators();
     int byte = Peek();
-    while (byte != EndOfData && byte <= LastSeparator) {
-        Advance();
-        byte = Peek();
-    }
     if (byte == EndOfData) return 0;
 
     std::string_view token;
     std::array<char, MaxNumberTokenLength> spanning{};
     if (static_cast<std::size_t>(end_ - next_) > MaxNumberTokenLength) {
+        // A bool and an out value rather than an optional: the optional
+        // came back through memory, and cost more than the digits.
+        if (std::int32_t number = 0; ReadShortDecimalInPlace(number)) return number;
         // The whole token lies in the buffer: read it in place.
         const char* start = next_;
         while (next_ - start < static_cast<std::ptrdiff_t>(MaxNumberTokenLength) && IsTokenByte(*next_)) ++next_;
@@ -80,17 +82,73 @@ std::int32_t TRegionReader::ReadNumber()
     return *value;
 }
 
-void TRegionReader::SkipLine()
+// Bytes <= 32 but the end-of-data byte, a block at a time.
+void TRegionReader::SkipSeparators()
 {
-    for (int byte = Peek(); byte != EndOfData; byte = Peek()) {
-        Advance();
-        if (byte == LineFeed) return;
-    }
+    do {
+        while (next_ != end_ && static_cast<unsigned char>(*next_) <= LastSeparator &&
+               static_cast<unsigned char>(*next_) != EndOfDataByte)
+            ++next_;
+    } while (next_ == end_ && Refill());
 }
 
-TIoFailure TRegionReader::TakeFailure()
+namespace {
+
+// Eight bytes from `p`, the first in the lowest byte on this little-endian
+// machine.
+std::uint64_t LoadEightBytes(const char* p)
 {
-    const TIoFailure failure = failure_;
-    failure_ = {};
-    return failure;
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return bytes;
+}
+
+// The value of the leading decimal digits of eight bytes (as LoadEightBytes
+// gives them), eight at a time, and how many digits lead.
+std::uint32_t LeadingDigits(std::uint64_t bytes, int& count)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    const std::uint64_t values = bytes ^ (Ones * '0'); // a digit's byte is now its value
+    // A byte is no digit where its high half is set, or becomes set when 6 is added to its low half.
+    const std::uint64_t noDigit = (values | ((values & (Ones * 0x0F)) + Ones * 6)) & (Ones * 0xF0);
+    count = noDigit == 0 ? 8 : std::countr_zero(noDigit) / 8;
+    if (count == 0) return 0;
+    // Leading zeros in front, then the digits pairwise, by fours, by eights.
+    std::uint64_t digits = values << (8 * (8 - count));
+    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;
+    digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFF;
+    return static_cast<std::uint32_t>((digits * 10000 + (digits >> 32)) & 0xFFFFFFFF);
+}
+
+} // namespace
+
+// Most numbers are short decimals: read where they stand, eight digits at
+// once, with no token made. Anything else (a sign of +, hexadecimal, nine
+// digits or more, a bad byte) is left to the general path, from where it
+// started. The buffer holds more than a token's longest from here.
+bool TRegionReader::ReadShortDecimalInPlace(std::int32_t& number)
+{
+    if constexpr (std::endian::native != std::endian::little) return false;
+    const char* p = next_;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    int count = 0;
+    const std::uint32_t value = LeadingDigits(LoadEightBytes(p), count);
+    if (count == 0 || IsTokenByte(p[count])) return false;
+    next_ = p + count;
+    const auto magnitude = static_cast<std::int32_t>(value); // below 10^8
+    number = negative ? -magnitude : magnitude;
+    return true;
+}
+
+void TRegionReader::SkipLine()
+{
+    do {
+        while (next_ != end_) {
+            const auto byte = static_cast<unsigned char>(*next_);
+            if (byte == EndOfDataByte) return;
+            ++next_;
+            if (byte == LineFeed) return;
+        }
+    } while (Refill());
 }

@@ -5,6 +5,7 @@
 #include "short_text.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The three reading steps of a region file over one sequential pass.
@@ -29,7 +30,7 @@ public:
 
     void Record(TIoFailure failure) { failure_ = failure; }
     // The failure recorded last, reset to none.
-    TIoFailure TakeFailure();
+    TIoFailure TakeFailure() { return std::exchange(failure_, {}); }
 
 private:
     static constexpr int EndOfData = -1;
@@ -43,6 +44,8 @@ private:
     }
     void Advance() { ++next_; }
     bool Refill();
+    void SkipSeparators();
+    bool ReadShortDecimalInPlace(std::int32_t& number);
 
     TByteSource& source_;
     std::vector<char> buffer_;

@@ -1,4 +1,5 @@
 #include "load_errors.h"
+#include "number_token.h"
 #include "region_loader.h"
 
 #include <gtest/gtest.h>
@@ -328,3 +329,33 @@ TEST(RegionReader, LargeCountBeyondTheDataFillsZeroVerticesQuickly)
 }
 
 } // namespace
+
+// Numbers are read where they stand in the buffer when they can be; every
+// token, short or long, read there or across blocks, gives what the token
+// rules give it, and the byte after it is still there.
+TEST(RegionReader, ANumberReadInTheBufferGivesWhatItsTokenGives)
+{
+    const std::string padding(40, ' ');
+    for (const std::string token : {"0",          "-0",         "7",           "350",        "010",
+                                    "12345678",   "99999999",   "-12345678",   "-99999999",  "123456789",
+                                    "-123456789", "2147483647", "-2147483648", "2147483648", "00000000000042",
+                                    "1:",         "12;3",       "1.5",         "9/",         "-",
+                                    "--1",        "+7",         "$1F",         "0x1F",       "5a",
+                                    "60000000000"}) {
+        for (const std::string after : {"\r\n8", " 8",
+                                        "\x1A"
+                                        "8"}) {
+            const std::string bytes = token + after + padding;
+            for (const bool trickled : {false, true}) {
+                TMemorySource whole(bytes);
+                TrickleSource trickle(bytes);
+                TRegionReader reader(trickled ? static_cast<TByteSource&>(trickle) : whole);
+                const std::int32_t value = reader.ReadNumber();
+                const auto expected = ParseNumberToken(token);
+                EXPECT_EQ(value, expected.value_or(0)) << token << (trickled ? ", trickled" : "");
+                EXPECT_EQ(reader.TakeFailure().Code, expected ? 0 : IoCode::InvalidNumericInput) << token;
+                EXPECT_EQ(reader.ReadNumber(), after[0] == '\x1A' ? 0 : 8) << token;
+            }
+        }
+    }
+}
