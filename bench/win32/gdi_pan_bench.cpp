@@ -1,11 +1,13 @@
 // The Windows program's pan step on GDI: clearing the retained bitmap and
-// drawing the sample map, against the floor of the same work, the bare
-// clear. Run it in the sample map's folder. Google Benchmark is not built for Windows here, so this times
-// medians itself.
+// drawing the sample map, at once and as the form does it (recorded, then
+// presented touching only the old and new map), against the floor of the
+// same work, the bare clear. Run it in the sample map's folder. Google Benchmark is not built for Windows here, so this
+// times medians itself.
 #include "dib_surface.h"
 #include "draw_map.h"
 #include "gdi_canvas.h"
 #include "region_loader.h"
+#include "retained_frame.h"
 #include "win32_font.h"
 
 #include <algorithm>
@@ -50,9 +52,20 @@ int main()
             DrawMap(canvas, regions, offset, 250);
         },
         Runs);
+    canvas.SetBackground(GetSysColor(COLOR_BTNFACE));
+    TRetainedFrame frame(canvas);
+    const double recordedPan = MedianMicroseconds(
+        [&] {
+            frame.Clear();
+            offset = offset == 250 ? 260 : 250;
+            DrawMap(frame.Canvas(), regions, offset, 250);
+            frame.Present();
+        },
+        Runs);
     const double draw = MedianMicroseconds([&] { DrawMap(canvas, regions, 250, 250); }, Runs);
     std::printf("GdiClear (floor, 1920 x 1080)  %8.1f us\n", clear);
     std::printf("GdiDrawMapSample              %8.1f us  %.2fx the clear\n", draw, draw / clear);
     std::printf("GdiPanStepSample (clear+draw) %8.1f us  %.2fx the clear\n", pan, pan / clear);
+    std::printf("GdiPanStepSample, recorded    %8.1f us  %.2fx the clear\n", recordedPan, recordedPan / clear);
     DeleteObject(font);
 }

@@ -1,5 +1,6 @@
 #include "image_canvas.h"
 
+#include "disc_runs.h"
 #include "ellipse_rows.h"
 #include "qt_colors.h"
 
@@ -72,12 +73,15 @@ void TImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
     const bool solid = Brush.Style() == bsSolid;
     const std::uint32_t fill = Resolve(Brush.Color()).rgba();
     const std::uint32_t outline = Resolve(clBlack).rgba();
-    ellipse.ForEachVisibleRun(surface.Width, surface.Height,
-                              [&](std::int64_t y, std::int64_t left, std::int64_t right, TEllipseRows::TPart part) {
-                                  if (part == TEllipseRows::TPart::Inside && !solid) return;
-                                  std::fill(surface.Row(y) + left, surface.Row(y) + right + 1,
-                                            part == TEllipseRows::TPart::Inside ? fill : outline);
-                              });
+    const auto write = [&](std::int64_t y, std::int64_t left, std::int64_t right, TEllipseRows::TPart part) {
+        if (part == TEllipseRows::TPart::Inside && !solid) return;
+        std::fill(surface.Row(y) + left, surface.Row(y) + right + 1,
+                  part == TEllipseRows::TPart::Inside ? fill : outline);
+    };
+    if (TDiscRuns::Kept(x1, y1, x2, y2))
+        discs_.ForEachVisibleRun(x1, y1, surface.Width, surface.Height, std::int64_t{x2} - x1, write);
+    else
+        ellipse.ForEachVisibleRun(surface.Width, surface.Height, write);
 }
 
 void TImageCanvas::FillBackground(const TSurfaceRect& area)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "disc_runs.h"
 #include "draw_target.h"
 #include "polygon_rasterizer.h"
 #include "text_layouts.h"
@@ -60,5 +61,6 @@ private:
     QPalette palette_;
     QColor background_;
     TPolygonRasterizer rasterizer_;
+    TDiscRuns discs_;
     std::unique_ptr<QPainter> painter_;
 };

@@ -62,11 +62,11 @@ const TLaidOutText& TTextLayouts::Of(std::string_view text)
     return layouts_.emplace(std::string(text), LayOut(text)).first->second;
 }
 
-TLaidOutText TTextLayouts::LayOut(std::string_view bytes)
+TLaidOutText TTextLayouts::LayOut(std::string_view text)
 {
     if (!rawFont_.isValid()) rawFont_ = QRawFont::fromFont(font_);
-    const QString text = QString::fromStdU16String(CaptionToText(bytes));
-    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
+    const QString characters = QString::fromStdU16String(CaptionToText(text));
+    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(characters);
     const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs);
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
