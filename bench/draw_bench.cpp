@@ -8,7 +8,7 @@
 #include "qt_font.h"
 #include "region_loader.h"
 #include "retained_surface.h"
-#include "temp_dir.h"
+#include "sample_map.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -26,17 +26,6 @@ const QSize SurfaceSize(1920, 1080);
 QFont WindowFont(qreal scale = 1)
 {
     return ToQFont({"MS Sans Serif", -11}, scale);
-}
-
-const TRegionTable& SampleMap()
-{
-    static const TRegionTable regions = [] {
-        TRegionTable table;
-        const TCurrentDirectory inSample(SAMPLE_MAP_DIR);
-        LoadRegions(table);
-        return table;
-    }();
-    return regions;
 }
 
 // 23 star-shaped outlines of 100 000 vertices each, spread over the surface.

@@ -1,6 +1,7 @@
 #include "dib_surface.h"
 #include "draw_map.h"
 #include "gdi_canvas.h"
+#include "random_canvas_call.h"
 #include "retained_frame.h"
 #include "win32_font.h"
 
@@ -68,27 +69,6 @@ TRegionTable SmallMap()
     return regions;
 }
 
-void RandomCall(std::mt19937& random, TCanvas& a, TCanvas& b)
-{
-    static const char* const captions[] = {"\xC0\xF0\xE4\xE0\xF2\xEE\xE2", "Wy", "0", "Ardatov"};
-    std::uniform_int_distribution<int> coordinate(-40, 280), pick(0, 3);
-    const TColor colours[] = {clWhite, clRed, clBlack, clTeal};
-    const TColor colour = colours[pick(random)];
-    const bool clear = pick(random) == 0;
-    const int kind = pick(random);
-    std::vector<TPoint> points(static_cast<std::size_t>(1 + pick(random) * 2));
-    for (TPoint& p : points) p = {coordinate(random), coordinate(random)};
-    for (TCanvas* canvas : {&a, &b}) {
-        canvas->Brush.SetColor(colour);
-        if (clear) canvas->Brush.SetStyle(bsClear);
-        switch (kind) {
-        case 0: canvas->Polygon(points); break;
-        case 1: canvas->Ellipse(points[0].X, points[0].Y, points[0].X + 13, points[0].Y + 13); break;
-        default: canvas->TextOut(points[0].X, points[0].Y, captions[points.size() % 4]); break;
-        }
-    }
-}
-
 TEST(GdiRetainedFrame, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
 {
     const TRegionTable map = SmallMap();
@@ -120,7 +100,7 @@ TEST(GdiRetainedFrame, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
                 frame.Present();
                 ASSERT_EQ(retained.Pixels(), atOnce.Pixels()) << "seed " << seed << ", step " << i;
                 break;
-            default: RandomCall(random, frame.Canvas(), atOnce.canvas); break;
+            default: RandomCanvasCall(random, frame.Canvas(), atOnce.canvas, -40, 280); break;
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "draw_map.h"
 #include "image_canvas.h"
-#include "region_loader.h"
+#include "random_canvas_call.h"
 #include "retained_surface.h"
-#include "temp_dir.h"
+#include "sample_map.h"
 #include "text_layouts.h"
 #include "window_font.h"
 
@@ -21,17 +21,6 @@ const QColor Sentinel(1, 2, 3);
 QColor Background()
 {
     return QApplication::palette().color(QPalette::Button);
-}
-
-const TRegionTable& SampleMap()
-{
-    static const TRegionTable regions = [] {
-        TRegionTable table;
-        const TCurrentDirectory inSample(SAMPLE_MAP_DIR);
-        LoadRegions(table);
-        return table;
-    }();
-    return regions;
 }
 
 // The same calls drawn at once onto an image of their own.
@@ -98,28 +87,6 @@ QRect ToQRect(const TSurfaceRect& r)
     return r.Empty() ? QRect() : QRect(QPoint(int(r.Left), int(r.Top)), QPoint(int(r.Right) - 1, int(r.Bottom) - 1));
 }
 
-// One random call, on both canvases alike.
-void RandomCall(std::mt19937& random, TCanvas& a, TCanvas& b)
-{
-    static const char* const captions[] = {"Ардатовский", "\xC0\xF0\xE4\xE0\xF2\xEE\xE2", "Wy", "0"};
-    std::uniform_int_distribution<int> coordinate(-60, 360), pick(0, 3);
-    const TColor colours[] = {clWhite, clRed, clBlack, clTeal};
-    const TColor colour = colours[pick(random)];
-    const bool clear = pick(random) == 0;
-    const int kind = pick(random);
-    std::vector<TPoint> points(static_cast<std::size_t>(1 + pick(random) * 2));
-    for (TPoint& p : points) p = {coordinate(random), coordinate(random)};
-    for (TCanvas* canvas : {&a, &b}) {
-        canvas->Brush.SetColor(colour);
-        if (clear) canvas->Brush.SetStyle(bsClear);
-        switch (kind) {
-        case 0: canvas->Polygon(points); break;
-        case 1: canvas->Ellipse(points[0].X, points[0].Y, points[0].X + 13, points[0].Y + 13); break;
-        default: canvas->TextOut(points[0].X, points[0].Y, captions[points.size() % 4]); break;
-        }
-    }
-}
-
 TEST(RetainedSurface, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
 {
     const QSize size(320, 240);
@@ -147,7 +114,7 @@ TEST(RetainedSurface, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
                 atOnce.Clear(QRect(40, 30, 100, 50));
                 break;
             case 3: ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed << ", step " << i; break;
-            default: RandomCall(random, surface.Canvas(), atOnce.canvas); break;
+            default: RandomCanvasCall(random, surface.Canvas(), atOnce.canvas, -60, 360); break;
             }
         }
         ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed;
