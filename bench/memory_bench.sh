@@ -13,15 +13,17 @@ trap 'stop_x_session; rm -rf "$WORK"' EXIT
 
 peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 
+window_painted() { painted "$1" $((CX + 20)) $((CY + 20)); }
+
 # peak_showing_map DIR: the program's peak after the click and ten pan steps.
 peak_showing_map() {
     cd "$1"
     "$PROGRAM" >/dev/null 2>&1 &
-    local pid=$! win cx cy
+    local pid=$! win
     win=$(wait_for_window Form1)
-    sleep 0.3
-    read -r cx cy < <(client_origin "$win")
-    xdotool mousemove $((cx + 480)) $((cy + 684)) click 1
+    screenshot_settled_until "$WORK/ready.png" "$win" window_painted "$WORK/ready.png"
+    activate "$win"
+    xdotool key space # the focused button
     for _ in $(seq 10); do xdotool key a; done
     sleep 0.5
     peak_kib "$pid"
