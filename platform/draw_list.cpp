@@ -6,13 +6,18 @@
 
 namespace {
 
-// The outline runs through the pixels whose top-left corners are the
-// points, and the fill lies within it.
-TSurfaceRect BoxOfPoints(std::span<const TPoint> points)
+// Copies the points to the end of the buffer and gives the box of their
+// pixels, in one pass: the outline runs through the pixels whose top-left
+// corners are the points, and the fill lies within it.
+TSurfaceRect AppendPoints(std::vector<TPoint>& buffer, std::span<const TPoint> points)
 {
+    const std::size_t first = buffer.size();
+    buffer.resize(first + points.size());
+    TPoint* out = buffer.data() + first;
     std::int32_t left = points.front().X, right = left;
     std::int32_t top = points.front().Y, bottom = top;
     for (const TPoint& p : points) {
+        *out++ = p;
         left = std::min(left, p.X);
         right = std::max(right, p.X);
         top = std::min(top, p.Y);
@@ -33,8 +38,8 @@ void TDrawList::Polygon(std::span<const TPoint> points)
 {
     if (points.empty()) return;
     const std::size_t first = points_.size();
-    points_.insert(points_.end(), points.begin(), points.end());
-    Add({TOperation::Polygon, Brush, {}, first, points.size()}, BoxOfPoints(points));
+    const TSurfaceRect box = AppendPoints(points_, points);
+    Add({TOperation::Polygon, Brush, {}, first, points.size()}, box);
 }
 
 void TDrawList::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
