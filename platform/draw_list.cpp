@@ -6,22 +6,18 @@
 
 namespace {
 
-// Copies the points to the end of the buffer and gives the box of their
-// pixels, in one pass: the outline runs through the pixels whose top-left
-// corners are the points, and the fill lies within it.
-TSurfaceRect AppendPoints(std::vector<TPoint>& buffer, std::span<const TPoint> points)
+// The box of the points' pixels: the outline runs through the pixels whose
+// top-left corners are the points, and the fill lies within it. Written as
+// four plain reductions, which the compiler turns into vector code.
+TSurfaceRect BoxOfPoints(std::span<const TPoint> points)
 {
-    const std::size_t first = buffer.size();
-    buffer.resize(first + points.size());
-    TPoint* out = buffer.data() + first;
     std::int32_t left = points.front().X, right = left;
     std::int32_t top = points.front().Y, bottom = top;
     for (const TPoint& p : points) {
-        *out++ = p;
-        left = std::min(left, p.X);
-        right = std::max(right, p.X);
-        top = std::min(top, p.Y);
-        bottom = std::max(bottom, p.Y);
+        left = p.X < left ? p.X : left;
+        right = p.X > right ? p.X : right;
+        top = p.Y < top ? p.Y : top;
+        bottom = p.Y > bottom ? p.Y : bottom;
     }
     return {left, top, std::int64_t{right} + 1, std::int64_t{bottom} + 1};
 }
@@ -38,8 +34,8 @@ void TDrawList::Polygon(std::span<const TPoint> points)
 {
     if (points.empty()) return;
     const std::size_t first = points_.size();
-    const TSurfaceRect box = AppendPoints(points_, points);
-    Add({TOperation::Polygon, Brush, {}, first, points.size()}, box);
+    points_.insert(points_.end(), points.data(), points.data() + points.size()); // pointers: one memmove
+    Add({TOperation::Polygon, Brush, {}, first, points.size()}, BoxOfPoints(points));
 }
 
 void TDrawList::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
