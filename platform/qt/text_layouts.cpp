@@ -47,7 +47,7 @@ QImage BlendProbeBackground()
 void TTextLayouts::SetFont(const QFont& font, std::uint32_t colour)
 {
     font_ = font;
-    ascent_ = QFontMetrics(font).ascent();
+    ascent_.reset();
     colour_ = colour;
     rawFont_ = QRawFont();
     layouts_.clear();
@@ -60,6 +60,14 @@ const TLaidOutText& TTextLayouts::Of(std::string_view text)
     if (found != layouts_.end()) return found->second;
     if (layouts_.size() >= MostLayoutsKept) layouts_.clear();
     return layouts_.emplace(std::string(text), LayOut(text)).first->second;
+}
+
+// Looked up when first needed: a window that draws no text never asks the
+// font system, and the first window maps sooner.
+int TTextLayouts::Ascent() const
+{
+    if (!ascent_) ascent_ = QFontMetrics(font_).ascent();
+    return *ascent_;
 }
 
 TLaidOutText TTextLayouts::LayOut(std::string_view text)
@@ -96,7 +104,7 @@ void TTextLayouts::Rasterize(TLaidOutText& laidOut) const
         painter.drawGlyphRun(QPointF(-box.left(), -box.top()), laidOut.Glyphs);
     }
     // From the baseline's start to the cell's top-left corner.
-    const int dx = box.left(), dy = box.top() + ascent_;
+    const int dx = box.left(), dy = box.top() + Ascent();
     for (int y = 0; y < ink.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(ink.constScanLine(y));
         for (int x = 0; x < ink.width(); ++x) {
@@ -116,7 +124,7 @@ bool TTextLayouts::InkBlendsAsQtDoes()
         {
             QPainter painter(&byQt);
             painter.setPen(QColor::fromRgba(colour_));
-            painter.drawGlyphRun(QPointF(3, 3 + ascent_), probe.Glyphs);
+            painter.drawGlyphRun(QPointF(3, 3 + Ascent()), probe.Glyphs);
         }
         BlendInk(probe, 3, 3, reinterpret_cast<std::uint32_t*>(byInk.bits()), byInk.width(), byInk.height(),
                  byInk.bytesPerLine() / 4);

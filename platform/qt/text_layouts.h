@@ -56,7 +56,8 @@ private:
     void Rasterize(TLaidOutText& laidOut) const;
 
     QFont font_;
-    int ascent_ = 0;
+    int Ascent() const;
+    mutable std::optional<int> ascent_;
     std::uint32_t colour_ = 0xFF000000;
     QRawFont rawFont_; // the font's face at its size, laid hands on when first needed
     std::unordered_map<std::string, TLaidOutText, THash, std::equal_to<>> layouts_;
