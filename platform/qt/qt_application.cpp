@@ -3,6 +3,7 @@
 #include "program_name.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -33,9 +34,26 @@ public:
         if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }
 
-    int RunMessageLoop() override { return QApplication::exec(); }
+    // Qt 6.4's Wayland client can hang for ever taking its connection down:
+    // its event thread waits in wl_display_read_events while the main thread
+    // waits for it to end (seen once in about ten closes on a loaded
+    // machine). By now the windows are gone and nothing is left to write,
+    // so on Wayland the process ends here, with the loop's exit code.
+    ~TQtApplication() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+        std::fflush(nullptr);
+        std::_Exit(exitCode_);
+    }
+
+    int RunMessageLoop() override
+    {
+        exitCode_ = QApplication::exec();
+        return exitCode_;
+    }
 
 private:
+    int exitCode_ = 0;
     std::array<char, 1> emptyName_{};
     int argc_ = 1;
     std::vector<char*> argv_;

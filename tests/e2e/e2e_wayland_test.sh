@@ -34,17 +34,11 @@ start_program() {
     read -r X Y _ _ <<<"$(field "$VIEW" 3)"
     DX=$((X * $2)) DY=$((Y * $2))
 }
-# On a loaded machine a close asked right after a window settled was seen to
-# go unanswered (about one run in twenty, the program idle in its loop): it
-# is asked again, as a user would ask, until a deadline. A program that never
-# closes fails, and does not hang.
+# A program that does not end within the deadline fails the check; it does
+# not hang the test.
 close_program() { # close_program DESCRIPTION
-    local deadline=$((SECONDS + 20))
-    while kill -0 "$APP" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-        swaymsg -q "[pid=$APP] kill" 2>/dev/null
-        timeout 3 tail --pid="$APP" -f /dev/null && break
-    done
-    kill -0 "$APP" 2>/dev/null && kill -9 "$APP"
+    swaymsg -q "[pid=$APP] kill"
+    timeout 20 tail --pid="$APP" -f /dev/null || kill -9 "$APP"
     wait "$APP"
     check "$1" equals "$?" 0
 }

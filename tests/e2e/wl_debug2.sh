@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# End to end on Wayland: the real program in a directory of region files,
+# on a headless sway, driven by keys from wtype and clicks of sway's seat
+# cursor. The same checks as on X11, where Wayland lets a program see them.
+#   e2e_wayland_test.sh PROGRAM
+set -uo pipefail
+PROGRAM=$(realpath "$1")
+HERE=$(dirname "$(realpath "$0")")
+source "$HERE/x_session.sh"
+source "$HERE/wayland_session.sh"
+source "$HERE/fixture.sh"
+source "$HERE/checks.sh"
+
+WORK=$(mktemp -d)
+trap 'stop_wayland_session; rm -rf "$WORK"' EXIT
+start_wayland_session || { echo "FAILED: sway did not start"; exit 1; }
+
+# Pixels are read relative to the client area's origin, in device pixels.
+red_at() { [ "$(pixel "$1" $(($2 + DX)) $(($3 + DY)))" = FF0000 ]; }
+not_red_at() { ! red_at "$@"; }
+colours_at() { # colours_at FILE Y X... : the colours at those columns of one row, X rising
+    local file=$1 y=$2 first=$3 last=${*: -1} row x
+    shift 2
+    mapfile -t row < <(row_colours "$file" $((DX + first)) $((DY + y)) $((last - first + 1)))
+    for x in "$@"; do echo "${row[$((x - first))]}"; done | tr '\n' ' '
+}
+# start_program NAME SCALE: the program (by that file name) on the fixture;
+# sets APP, VIEW (its settled Form1 line) and DX, DY, the client origin in
+# device pixels.
+start_program() {
+    "$1" 2>"$WORK/program.err" &
+    APP=$!
+    VIEW=$(settled_view_of "$APP" Form1)
+    read -r X Y _ _ <<<"$(field "$VIEW" 3)"
+    DX=$((X * $2)) DY=$((Y * $2))
+}
+# On a loaded machine a close asked right after a window settled was seen to
+# go unanswered (about one run in twenty, the program idle in its loop): it
+# is asked again, as a user would ask, until a deadline. A program that never
+# closes fails, and does not hang.
+close_program() { # close_program DESCRIPTION
+    local deadline=$((SECONDS + 20))
+    while kill -0 "$APP" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        swaymsg -q "[pid=$APP] kill" 2>/dev/null
+        timeout 3 tail --pid="$APP" -f /dev/null && break
+    done
+    kill -0 "$APP" 2>/dev/null && { gdb -p "$APP" -batch -ex "thread apply all bt" > /tmp/wl_hang_bt.txt 2>&1; swaymsg -t get_tree > /tmp/wl_hang_tree.json 2>&1; kill -9 "$APP"; }
+    wait "$APP"
+    check "$1" equals "$?" 0
+}
+
+make_fixture "$WORK/map"
+cd "$WORK/map"
+
+# --- the map at scale 1: start, keys before the click, click, pan, close ---
+start_program "$PROGRAM" 1
+check "the window Form1 appears" test -n "$VIEW"
+check "and has the focus" equals "$(field "$VIEW" 2)" true
+check "it names the desktop entry" equals "$(field "$VIEW" 5)" mordovia-map
+read -r _ _ CW CH <<<"$(field "$VIEW" 3)"
+screenshot_until "$WORK/ready.png" painted "$WORK/ready.png" $((DX + 480)) $((DY + 750))
+wtype adws # one string: wtype puts a space between its arguments
+check "no map before the click" not_red_at "$WORK/ready.png" 250 680
+click $((X + 480)) $((Y + 684))
+check "keys before the click move nothing: the click draws the map at its place" \
+    screenshot_until "$WORK/drawn.png" red_at "$WORK/drawn.png" 250 680
+# Region 1's marker (250, 680) at 96 dpi: the disc covers x - 7 .. x + 5.
+check "the disc's outline stands exactly at x - 7 and x + 5" \
+    equals "$(colours_at "$WORK/drawn.png" 679 242 243 249 255 256)" "FFFFFF 000000 FF0000 000000 FFFFFF "
+check "the polygon is white" equals "$(pixel "$WORK/drawn.png" $((DX + 210)) $((DY + 670)))" FFFFFF
+check "the button is gone" equals "$(pixel "$WORK/drawn.png" $((DX + 480)) $((DY + 694)))" \
+    "$(pixel "$WORK/ready.png" $((DX + 480)) $((DY + 750)))"
+pan_check() { # pan_check KEY X Y DESCRIPTION
+    wtype "$1"
+    check "$4" screenshot_until "$WORK/panned.png" red_at "$WORK/panned.png" "$2" "$3"
+}
+pan_check a 240 680 "a moves the map 10 pixels left"
+check "the old marker place is cleared" not_red_at "$WORK/panned.png" 250 680
+pan_check d 250 680 "d moves it back right"
+pan_check w 250 670 "w moves it 10 pixels up"
+pan_check s 250 680 "s moves it back down"
+# Keys are handled in order: once the d after them has moved the map, the
+# others have been handled, and moved nothing.
+wtype Aф
+wtype -k Left
+wtype -k Escape
+pan_check d 260 680 "A, the Cyrillic ef, Left and Escape do nothing"
+cp "$WORK/panned.png" "$WORK/before-float.png"
+swaymsg -q "[pid=$APP] floating enable"
+FLOATING=$(settled_view_of "$APP" Form1)
+check "floating, the client area has the stored size" equals "$(field "$FLOATING" 3 | cut -d' ' -f3,4)" "512 491"
+close_program "closing exits with 0"
+check "nothing on standard error" equals "$(cat "$WORK/program.err")" ""
+
+# --- Space and Return on the button draw the map too ---
+for key in space Return; do
+    start_program "$PROGRAM" 1
+    screenshot_until "$WORK/ready.png" painted "$WORK/ready.png" $((DX + 480)) $((DY + 750))
+    wtype -k "$key"
+    check "$key draws the map" screenshot_until "$WORK/key.png" red_at "$WORK/key.png" 250 680
+    check "$key: the disc stands at x - 7 .. x + 5" \
+        equals "$(colours_at "$WORK/key.png" 679 242 243 249 255 256)" "FFFFFF 000000 FF0000 000000 FFFFFF "
+    close_program "closing after $key exits with 0"
+done
+
+# --- a missing region file: the report comes before the main window ---
+make_fixture "$WORK/missing"
+rm "$WORK/missing/raion7.krd"
+cd "$WORK/missing"
+"$PROGRAM" 2>"$WORK/missing.err" &
+APP=$!
+BOX=$(settled_view_of "$APP" mordovia-map)
+check "the report appears, titled by the title rule" test -n "$BOX"
+check "and has the focus" equals "$(field "$BOX" 2)" true
+check "the main window is not shown yet" test -z "$(read_view_of "$APP" Form1)"
+check "the report says File not found." until_true grep -q "^mordovia-map: raion7.krd: File not found.$" "$WORK/missing.err"
+wtype -k Return
+check "Return dismisses it, and Form1 follows" test -n "$(settled_view_of "$APP" Form1)"
+close_program "closing before the click exits with 0"
+
+# --- a program file named ".hidden": the report's title is empty ---
+ln -s "$PROGRAM" "$WORK/.hidden"
+"$WORK/.hidden" 2>"$WORK/hidden.err" &
+APP=$!
+focused_view() { views "$APP" | awk -F'\t' '$2 == "true"'; }
+BOX=$(until_output focused_view)
+check "the report of a program named .hidden has an empty title" equals "$(field "$BOX" 1)" ""
+check "its diagnostic still names the program" until_true grep -q "^\.hidden: raion7.krd: File not found.$" "$WORK/hidden.err"
+wtype -k Return
+settled_view_of "$APP" Form1 >/dev/null
+close_program "it closes with 0"
+
+# --- scale 2: device pixels, as on a 192-dpi X screen ---
+cd "$WORK/map"
+swaymsg -q output HEADLESS-1 scale 2
+start_program "$PROGRAM" 2
+screenshot_until "$WORK/ready2.png" painted "$WORK/ready2.png" $((DX + 40)) $((DY + 40))
+wtype -k space
+check "scale 2: the marker stands at the map point's device pixel" \
+    screenshot_until "$WORK/drawn2.png" red_at "$WORK/drawn2.png" 249 679
+# Across the disc's middle row: the outline's columns are 250 - r - 1 and 250 + r - 1.
+read -r left right < <(disc_columns "$WORK/drawn2.png" $((DX + 200)) $((DY + 679)))
+check "scale 2: the disc is wider than at scale 1, 2r + 1 pixels about x - 1" \
+    holds "$right - $left + 1 > 13 && ($right - $left) % 2 == 0 && ($left + $right) / 2 + 200 == 249"
+check "scale 2: the outline is one device pixel" \
+    equals "$(colours_at "$WORK/drawn2.png" 670 199 200 201)" "$(pixel "$WORK/ready2.png" $((DX + 20)) $((DY + 20))) 000000 FFFFFF "
+wtype a
+check "scale 2: a moves the map 10 device pixels" \
+    screenshot_until "$WORK/panned2.png" red_at "$WORK/panned2.png" 239 679
+close_program "scale 2: closing exits with 0"
+
+finish_checks
