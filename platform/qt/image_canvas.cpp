@@ -4,7 +4,6 @@
 #include "ellipse_rows.h"
 #include "qt_colors.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -19,8 +18,6 @@ TImageCanvas::TImageCanvas(QImage& image, const QFont& font, const QPalette& pal
 
 void TImageCanvas::SetFont(const QFont& font)
 {
-    font_ = font;
-    metrics_.reset();
     layouts_.SetFont(font, Resolve(clWindowText).rgba());
 }
 
@@ -104,15 +101,6 @@ TSurfaceRect TImageCanvas::TextBounds(std::int32_t x, std::int32_t y, std::strin
         bounds = Union(bounds, {x, y, x + static_cast<std::int64_t>(std::ceil(laidOut.Width)),
                                 std::int64_t{y} + Metrics().Height});
     return bounds;
-}
-
-const TImageCanvas::TFontMetrics& TImageCanvas::Metrics()
-{
-    if (!metrics_) {
-        const QFontMetrics metrics(font_);
-        metrics_ = TFontMetrics{metrics.height(), metrics.ascent(), metrics.maxWidth()};
-    }
-    return *metrics_;
 }
 
 int TImageCanvas::TextHeight(std::string_view /*text*/)

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPalette>
 #include <memory>
-#include <optional>
 
 class QPainter;
 
@@ -45,18 +44,11 @@ public:
     void Release();
 
 private:
-    struct TFontMetrics {
-        int Height = 0;
-        int Ascent = 0;
-        int MaxWidth = 0;
-    };
-    const TFontMetrics& Metrics();
+    const TFontMetrics& Metrics() { return layouts_.Metrics(); }
     QPainter& Painter();
     TPixelSurface Pixels();
 
     QImage& image_;
-    QFont font_;
-    std::optional<TFontMetrics> metrics_;
     TTextLayouts layouts_;
     QPalette palette_;
     QColor background_;

@@ -47,7 +47,7 @@ QImage BlendProbeBackground()
 void TTextLayouts::SetFont(const QFont& font, std::uint32_t colour)
 {
     font_ = font;
-    ascent_.reset();
+    metrics_.reset();
     colour_ = colour;
     rawFont_ = QRawFont();
     layouts_.clear();
@@ -62,12 +62,13 @@ const TLaidOutText& TTextLayouts::Of(std::string_view text)
     return layouts_.emplace(std::string(text), LayOut(text)).first->second;
 }
 
-// Looked up when first needed: a window that draws no text never asks the
-// font system, and the first window maps sooner.
-int TTextLayouts::Ascent() const
+const TFontMetrics& TTextLayouts::Metrics()
 {
-    if (!ascent_) ascent_ = QFontMetrics(font_).ascent();
-    return *ascent_;
+    if (!metrics_) {
+        const QFontMetrics metrics(font_);
+        metrics_ = TFontMetrics{metrics.height(), metrics.ascent(), metrics.maxWidth()};
+    }
+    return *metrics_;
 }
 
 TLaidOutText TTextLayouts::LayOut(std::string_view text)
@@ -92,7 +93,7 @@ TLaidOutText TTextLayouts::LayOut(std::string_view text)
 
 // Qt draws the glyphs once onto a clear image, which then holds the colour
 // premultiplied by each pixel's coverage: what Qt blends onto a surface.
-void TTextLayouts::Rasterize(TLaidOutText& laidOut) const
+void TTextLayouts::Rasterize(TLaidOutText& laidOut)
 {
     const QRect box = laidOut.Glyphs.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     if (box.isEmpty()) return;
@@ -104,7 +105,7 @@ void TTextLayouts::Rasterize(TLaidOutText& laidOut) const
         painter.drawGlyphRun(QPointF(-box.left(), -box.top()), laidOut.Glyphs);
     }
     // From the baseline's start to the cell's top-left corner.
-    const int dx = box.left(), dy = box.top() + Ascent();
+    const int dx = box.left(), dy = box.top() + Metrics().Ascent;
     for (int y = 0; y < ink.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(ink.constScanLine(y));
         for (int x = 0; x < ink.width(); ++x) {
@@ -124,7 +125,7 @@ bool TTextLayouts::InkBlendsAsQtDoes()
         {
             QPainter painter(&byQt);
             painter.setPen(QColor::fromRgba(colour_));
-            painter.drawGlyphRun(QPointF(3, 3 + Ascent()), probe.Glyphs);
+            painter.drawGlyphRun(QPointF(3, 3 + Metrics().Ascent), probe.Glyphs);
         }
         BlendInk(probe, 3, 3, reinterpret_cast<std::uint32_t*>(byInk.bits()), byInk.width(), byInk.height(),
                  byInk.bytesPerLine() / 4);

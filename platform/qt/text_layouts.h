@@ -34,11 +34,21 @@ struct TLaidOutText {
     TSurfaceRect InkBox;
 };
 
+// The cell height, ascent and widest glyph of a font, in pixels.
+struct TFontMetrics {
+    int Height = 0;
+    int Ascent = 0;
+    int MaxWidth = 0;
+};
+
 // The layouts of the texts drawn in one font and colour, kept from frame to
 // frame; a map redrawn lays out and rasterizes no glyph.
 class TTextLayouts {
 public:
     void SetFont(const QFont& font, std::uint32_t colour);
+    // Looked up when first needed: a window that draws no text never asks
+    // the font system, and the first window maps sooner.
+    const TFontMetrics& Metrics();
     // The text is bytes as read from a region file.
     const TLaidOutText& Of(std::string_view text);
     // Whether blending the kept ink gives the very pixels Qt's own text
@@ -53,11 +63,10 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     TLaidOutText LayOut(std::string_view text);
-    void Rasterize(TLaidOutText& laidOut) const;
+    void Rasterize(TLaidOutText& laidOut);
 
     QFont font_;
-    int Ascent() const;
-    mutable std::optional<int> ascent_;
+    std::optional<TFontMetrics> metrics_;
     std::uint32_t colour_ = 0xFF000000;
     QRawFont rawFont_; // the font's face at its size, laid hands on when first needed
     std::unordered_map<std::string, TLaidOutText, THash, std::equal_to<>> layouts_;
