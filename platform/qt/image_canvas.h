@@ -34,6 +34,7 @@ public:
 
     void SetFont(const QFont& font);
     void SetBackground(const QColor& color) { background_ = color; }
+    const QColor& Background() const { return background_; }
 
     QColor Resolve(TColor color) const;
 

@@ -3,10 +3,7 @@
 #include <QPainter>
 
 TRetainedSurface::TRetainedSurface(QSize initialSize, const QFont& font, const QPalette& palette)
-    : background_(palette.color(QPalette::Button)),
-      size_(initialSize.expandedTo(QSize(1, 1))),
-      canvas_(image_, font, palette),
-      frame_(canvas_)
+    : size_(initialSize.expandedTo(QSize(1, 1))), canvas_(image_, font, palette), frame_(canvas_)
 {
 }
 
@@ -14,7 +11,7 @@ void TRetainedSurface::Materialize()
 {
     if (!image_.isNull()) return;
     image_ = QImage(size_, QImage::Format_RGB32); // the canvas refers to image_, which stays the same object
-    image_.fill(background_);
+    image_.fill(Background());
 }
 
 const QImage& TRetainedSurface::Image()
@@ -52,7 +49,7 @@ void TRetainedSurface::PaintOnto(QPainter& painter, const QRect& area, qreal sca
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
     if (image_.isNull())
-        painter.fillRect(area, background_);
+        painter.fillRect(area, Background());
     else
         painter.drawImage(area.topLeft(), image_, area);
     painter.restore();
@@ -63,7 +60,6 @@ void TRetainedSurface::PaintOnto(QPainter& painter, const QRect& area, qreal sca
 void TRetainedSurface::SetBackground(const QColor& color)
 {
     Present();
-    background_ = color;
     canvas_.SetBackground(color);
     if (!image_.isNull()) frame_.HoldWhole();
 }
@@ -75,7 +71,7 @@ void TRetainedSurface::GrowToCover(QSize size)
     if (image_.isNull() || size_ == image_.size()) return;
     Present();
     QImage larger(size_, QImage::Format_RGB32);
-    larger.fill(background_);
+    larger.fill(Background());
     QPainter(&larger).drawImage(0, 0, image_);
     image_ = std::move(larger);
 }

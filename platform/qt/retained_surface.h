@@ -36,7 +36,8 @@ public:
     void PaintOnto(QPainter& painter, const QRect& area, qreal scale);
 
     void SetBackground(const QColor& color);
-    const QColor& Background() const { return background_; }
+    // What clearing fills with: the canvas's own.
+    const QColor& Background() const { return canvas_.Background(); }
 
     void GrowToCover(QSize size);
     void Clear();
@@ -45,7 +46,6 @@ public:
 private:
     void Materialize();
 
-    QColor background_;
     QSize size_;
     QImage image_;
     TImageCanvas canvas_;
