@@ -1,5 +1,7 @@
 #include "dib_surface.h"
 
+#include "win32_colors.h"
+
 #include <algorithm>
 #include <new>
 #include <stdexcept>
@@ -49,10 +51,7 @@ void TDibSurface::GrowToCover(SIZE size)
     const HBITMAP larger = MakeBitmap(grown);
     const HDC copy = CreateCompatibleDC(dc_);
     const HGDIOBJ previous = SelectObject(copy, larger);
-    const HBRUSH brush = CreateSolidBrush(background_);
-    const RECT all{0, 0, grown.cx, grown.cy};
-    FillRect(copy, &all, brush);
-    DeleteObject(brush);
+    FillWithColour(copy, RECT{0, 0, grown.cx, grown.cy}, background_);
     BitBlt(copy, 0, 0, size_.cx, size_.cy, dc_, 0, 0, SRCCOPY);
     SelectObject(copy, previous);
     DeleteDC(copy);
@@ -69,9 +68,7 @@ void TDibSurface::Clear()
 
 void TDibSurface::Clear(const RECT& area)
 {
-    const HBRUSH brush = CreateSolidBrush(background_);
-    FillRect(dc_, &area, brush);
-    DeleteObject(brush);
+    FillWithColour(dc_, area, background_);
 }
 
 void TDibSurface::PaintOnto(HDC target, const RECT& area) const

@@ -114,11 +114,10 @@ void TGdiCanvas::FillBackground(const TSurfaceRect& area)
 {
     const TSurfaceRect visible = Intersection(area, Extent());
     if (dc_ == nullptr || visible.Empty()) return;
-    const RECT r{static_cast<LONG>(visible.Left), static_cast<LONG>(visible.Top), static_cast<LONG>(visible.Right),
-                 static_cast<LONG>(visible.Bottom)};
-    const HBRUSH brush = CreateSolidBrush(background_);
-    FillRect(dc_, &r, brush);
-    DeleteObject(brush);
+    FillWithColour(dc_,
+                   RECT{static_cast<LONG>(visible.Left), static_cast<LONG>(visible.Top),
+                        static_cast<LONG>(visible.Right), static_cast<LONG>(visible.Bottom)},
+                   background_);
 }
 
 // The cell, widened by its height on every side for glyphs that reach past

@@ -3,6 +3,7 @@
 #include "gdi_canvas.h"
 #include "random_canvas_call.h"
 #include "retained_frame.h"
+#include "win32_colors.h"
 #include "win32_font.h"
 
 #include <gtest/gtest.h>
@@ -40,13 +41,7 @@ public:
         GetDIBits(surface.Dc(), bitmap, 0, Size.cy, pixels.data(), &info, DIB_RGB_COLORS);
         return pixels;
     }
-    void Fill(COLORREF colour)
-    {
-        const HBRUSH brush = CreateSolidBrush(colour);
-        const RECT all{0, 0, Size.cx, Size.cy};
-        FillRect(surface.Dc(), &all, brush);
-        DeleteObject(brush);
-    }
+    void Fill(COLORREF colour) { FillWithColour(surface.Dc(), RECT{0, 0, Size.cx, Size.cy}, colour); }
 
     TDibSurface surface;
     HFONT font;
