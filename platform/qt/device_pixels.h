@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface_rect.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -8,3 +10,6 @@
 // with the device-pixel side covering at least the whole logical area.
 QSize ToDevicePixels(QSize logical, qreal scale);
 QRect ToDevicePixels(const QRect& logical, qreal scale);
+// The other way: the logical pixels that show any of the device pixels. The
+// rectangle lies on a surface, so it fits an int.
+QRect ToLogicalPixels(const TSurfaceRect& device, qreal scale);

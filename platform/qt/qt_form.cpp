@@ -39,15 +39,6 @@ QRect ToQRect(const TClientRect& r)
     return {r.Left, r.Top, r.Width, r.Height};
 }
 
-// The logical pixels that show any of the device pixels; the rectangle
-// lies on the surface, so it fits an int.
-QRect ToLogicalPixels(const TSurfaceRect& device, qreal scale)
-{
-    const auto down = [scale](std::int64_t v) { return static_cast<int>(std::floor(static_cast<qreal>(v) / scale)); };
-    const auto up = [scale](std::int64_t v) { return static_cast<int>(std::ceil(static_cast<qreal>(v) / scale)); };
-    return QRect(QPoint(down(device.Left), down(device.Top)), QPoint(up(device.Right) - 1, up(device.Bottom) - 1));
-}
-
 } // namespace
 
 TQtForm::TQtForm(TForm& form)
