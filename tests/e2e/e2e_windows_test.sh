@@ -141,12 +141,16 @@ cd "$WORK/map"
 timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
 start_map
 xdotool key space
-screenshot_until "$WORK/dpi120.png" red_at "$WORK/dpi120.png" 250 680
 # The scaled window font gives h = 16: the disc covers x - 9 .. x + 7, its
-# outline still one pixel, at the same device pixels as at 96 dpi.
+# outline still one pixel, at the same device pixels as at 96 dpi. The
+# client origin is read again with each picture: on a loaded machine one
+# picture showed the disc off the place the origin read first gave it.
+disc_at_120_dpi() {
+    [ "$(for dx in -10 -9 -8 7 8; do pixel "$1" $((CX + 250 + dx)) $((CY + 679)); done | tr '\n' ' ')" = \
+        "FFFFFF 000000 FF0000 000000 FFFFFF " ]
+}
 check "at 120 dpi the disc grows with the font to x - 9 .. x + 7" \
-    equals "$(for dx in -10 -9 -8 7 8; do pixel "$WORK/dpi120.png" $((CX + 250 + dx)) $((CY + 679)); done | tr '\n' ' ')" \
-    "FFFFFF 000000 FF0000 000000 FFFFFF "
+    screenshot_settled_until "$WORK/dpi120.png" "$WIN" disc_at_120_dpi "$WORK/dpi120.png"
 close_and_expect_zero "$WIN" "closing at 120 dpi exits with 0"
 timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 
