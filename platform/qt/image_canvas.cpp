@@ -1,7 +1,6 @@
 #include "image_canvas.h"
 
-#include "disc_runs.h"
-#include "ellipse_rows.h"
+#include "ellipse_fill.h"
 #include "qt_colors.h"
 
 #include <QPainter>
@@ -50,8 +49,7 @@ QColor TImageCanvas::Resolve(TColor color) const
 TPixelSurface TImageCanvas::Pixels()
 {
     Painter(); // the rows are written while the message's painter holds the image
-    return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
-            image_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
+    return PixelsOf(image_);
 }
 
 void TImageCanvas::Polygon(std::span<const TPoint> points)
@@ -64,31 +62,14 @@ void TImageCanvas::Polygon(std::span<const TPoint> points)
 
 void TImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    const TEllipseRows ellipse(x1, y1, x2, y2);
-    if (ellipse.Top() >= image_.height() || ellipse.Bottom() <= 0) return;
-    const TPixelSurface surface = Pixels();
-    const bool solid = Brush.Style() == bsSolid;
-    const std::uint32_t fill = Resolve(Brush.Color()).rgba();
-    const std::uint32_t outline = Resolve(clBlack).rgba();
-    const auto write = [&](std::int64_t y, std::int64_t left, std::int64_t right, TEllipseRows::TPart part) {
-        if (part == TEllipseRows::TPart::Inside && !solid) return;
-        std::fill(surface.Row(y) + left, surface.Row(y) + right + 1,
-                  part == TEllipseRows::TPart::Inside ? fill : outline);
-    };
-    if (TDiscRuns::Kept(x1, y1, x2, y2))
-        discs_.ForEachVisibleRun(x1, y1, surface.Width, surface.Height, std::int64_t{x2} - x1, write);
-    else
-        ellipse.ForEachVisibleRun(surface.Width, surface.Height, write);
+    std::optional<std::uint32_t> inside;
+    if (Brush.Style() == bsSolid) inside = Resolve(Brush.Color()).rgba();
+    FillEllipse(Pixels(), discs_, x1, y1, x2, y2, inside, Resolve(clBlack).rgba());
 }
 
 void TImageCanvas::FillBackground(const TSurfaceRect& area)
 {
-    const TSurfaceRect visible = Intersection(area, Extent());
-    if (visible.Empty()) return;
-    const TPixelSurface surface = Pixels();
-    const std::uint32_t colour = background_.rgba();
-    for (std::int64_t y = visible.Top; y < visible.Bottom; ++y)
-        std::fill(surface.Row(y) + visible.Left, surface.Row(y) + visible.Right, colour);
+    FillArea(Pixels(), area.Left, area.Top, area.Right, area.Bottom, background_.rgba());
 }
 
 // The glyphs' pixels, and with a solid brush the cell.
@@ -123,8 +104,7 @@ void TImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text
         painter.fillRect(QRect(x, y, static_cast<int>(std::ceil(laidOut.Width)), static_cast<int>(height)),
                          Resolve(Brush.Color()));
     if (layouts_.InkBlendsAsQtDoes()) {
-        const TPixelSurface surface = Pixels();
-        BlendInk(laidOut, x, y, surface.Pixels, surface.Width, surface.Height, surface.Stride);
+        BlendInk(laidOut.Ink, x, y, Pixels());
         return;
     }
     painter.setPen(Resolve(clWindowText));

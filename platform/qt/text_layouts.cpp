@@ -14,25 +14,6 @@ namespace {
 // made again, so that no sequence of texts can grow the store without end.
 constexpr std::size_t MostLayoutsKept = 1024;
 
-// (x * a) / 255 on each byte, rounded as Qt rounds it.
-std::uint32_t ByteMultiply(std::uint32_t x, std::uint32_t a)
-{
-    std::uint32_t t = (x & 0xFF00FF) * a;
-    t = (t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8;
-    t &= 0xFF00FF;
-    x = ((x >> 8) & 0xFF00FF) * a;
-    x = x + ((x >> 8) & 0xFF00FF) + 0x800080;
-    x &= 0xFF00FF00;
-    return x | t;
-}
-
-// Source over: the premultiplied ink over the pixel.
-std::uint32_t Over(std::uint32_t ink, std::uint32_t pixel)
-{
-    const std::uint32_t alpha = ink >> 24;
-    return alpha == 0xFF ? ink : ink + ByteMultiply(pixel, 0xFF - alpha);
-}
-
 QImage BlendProbeBackground()
 {
     QImage image(96, 32, QImage::Format_RGB32);
@@ -127,20 +108,14 @@ bool TTextLayouts::InkBlendsAsQtDoes()
             painter.setPen(QColor::fromRgba(colour_));
             painter.drawGlyphRun(QPointF(3, 3 + Metrics().Ascent), probe.Glyphs);
         }
-        BlendInk(probe, 3, 3, reinterpret_cast<std::uint32_t*>(byInk.bits()), byInk.width(), byInk.height(),
-                 byInk.bytesPerLine() / 4);
+        BlendInk(probe.Ink, 3, 3, PixelsOf(byInk));
         blendsAsQtDoes_ = byQt == byInk;
     }
     return *blendsAsQtDoes_;
 }
 
-void BlendInk(const TLaidOutText& text, std::int64_t x, std::int64_t y, std::uint32_t* pixels, int width, int height,
-              std::ptrdiff_t stride)
+TPixelSurface PixelsOf(QImage& image)
 {
-    for (const TInkPixel& p : text.Ink) {
-        const std::int64_t px = x + p.X, py = y + p.Y;
-        if (px < 0 || py < 0 || px >= width || py >= height) continue;
-        std::uint32_t& pixel = pixels[static_cast<std::ptrdiff_t>(py) * stride + static_cast<std::ptrdiff_t>(px)];
-        pixel = Over(p.Premultiplied, pixel);
-    }
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+            image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ink_blend.h"
 #include "surface_rect.h"
 
 #include <QFont>
+#include <QImage>
 #include <QGlyphRun>
 #include <QRawFont>
 
@@ -13,15 +15,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-// One pixel of a caption's glyphs: where it lies from the top-left corner
-// of the text cell, and the glyphs' colour premultiplied by their coverage
-// there.
-struct TInkPixel {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    std::uint32_t Premultiplied = 0;
-};
 
 // A caption laid out once and kept: glyphs side by side at their advances,
 // with no shaping or kerning, the way the region files' home platform
@@ -73,7 +66,5 @@ private:
     std::optional<bool> blendsAsQtDoes_;
 };
 
-// Writes the ink with its cell's top-left corner at (x, y), cut to the rows,
-// as Qt blends a glyph of that coverage.
-void BlendInk(const TLaidOutText& text, std::int64_t x, std::int64_t y, std::uint32_t* pixels, int width, int height,
-              std::ptrdiff_t stride);
+// The rows of a 32-bit image, for the ink blend.
+TPixelSurface PixelsOf(QImage& image);

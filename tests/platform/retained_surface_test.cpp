@@ -166,8 +166,7 @@ TEST(TextLayouts, KeptInkGivesThePixelsOfQtsTextDrawing)
         for (const TRegion& region : SampleMap()) {
             const TLaidOutText& text = layouts.Of(region.Caption.View());
             QPainter(&byQt).drawGlyphRun(QPointF(-3, y + ascent), text.Glyphs);
-            BlendInk(text, -3, y, reinterpret_cast<std::uint32_t*>(byInk.bits()), byInk.width(), byInk.height(),
-                     byInk.bytesPerLine() / 4);
+            BlendInk(text.Ink, -3, y, PixelsOf(byInk));
             y += 3;
         }
         EXPECT_EQ(byInk, byQt) << "scale " << scale;
