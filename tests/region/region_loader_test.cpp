@@ -175,6 +175,9 @@ TEST_F(RegionLoader, NoRegionFileStaysOpen)
 
 TEST_F(RegionLoader, FifoIsRefusedAsAccessDeniedWithoutBlocking)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's region files lie in memory, where no FIFO can be; node's file system opens one as a file";
+#endif
     fs::remove(dir.Path() / "raion5.krd");
     ASSERT_EQ(mkfifo((dir.Path() / "raion5.krd").c_str(), 0600), 0);
     EXPECT_EQ(Load(), "File access denied"); // would hang here if the open blocked
@@ -330,9 +333,11 @@ TEST(ErrnoMapping, FollowsTheKindOfFailureNotTheNumber)
     for (const Case& c :
          {Case{ENOENT, "File not found"}, Case{ENOTDIR, "Invalid filename"}, Case{EMFILE, "Too many open files"},
           Case{ENFILE, "Too many open files"}, Case{EACCES, "File access denied"}, Case{EPERM, "File access denied"},
-          Case{EISDIR, "File access denied"}, Case{EIO, "I/O error 5"}, Case{ENOSPC, "I/O error 28"},
-          Case{ETXTBSY, "I/O error 26"}})
-        EXPECT_EQ(InOutErrorMessage(FailureFromErrno(c.error)), c.message) << c.error;
+          Case{EISDIR, "File access denied"}, Case{EIO, nullptr}, Case{ENOSPC, nullptr}, Case{ETXTBSY, nullptr}})
+        // Other failures say the system's own number (5 for EIO on Linux, 29 in the browser).
+        EXPECT_EQ(InOutErrorMessage(FailureFromErrno(c.error)),
+                  c.message != nullptr ? c.message : "I/O error " + std::to_string(c.error))
+            << c.error;
     EXPECT_EQ(InOutErrorMessage({IoCode::ReadBeyondEnd}), "Read beyond end of file");
     EXPECT_EQ(InOutErrorMessage({IoCode::DiskFull}), "Disk full");
     EXPECT_EQ(InOutErrorMessage({32}), "I/O error 32");

@@ -291,7 +291,7 @@ TEST(RegionReader, ReadFailureIsRecordedAndActsAsEndOfData)
         FAIL() << "no error";
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.ErrorCode(), EIO);
-        EXPECT_STREQ(error.what(), "I/O error 5");
+        EXPECT_EQ(error.what(), "I/O error " + std::to_string(EIO)); // the system's number: 5 on Linux
     }
     EXPECT_EQ(region.X, 12);
     EXPECT_EQ(region.Y, 0);

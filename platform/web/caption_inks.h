@@ -1,0 +1,52 @@
+#pragma once
+
+#include "font_description.h"
+#include "ink_blend.h"
+#include "surface_rect.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// A caption as the browser writes it: its advance width, and the pixels of
+// its glyphs from the cell's top-left corner.
+struct TCaptionInk {
+    double Width = 0;
+    std::vector<TInkPixel> Ink;
+    TSurfaceRect InkBox;
+};
+
+// The cell height and ascent of the canvas font, in device pixels.
+struct TCanvasFontMetrics {
+    int Height = 0;
+    int Ascent = 0;
+};
+
+// The captions drawn in one font and colour, rasterized once by the browser
+// and kept from frame to frame, so a map redrawn asks the browser nothing.
+class TCaptionInks {
+public:
+    // `scale` is the device pixels to one CSS pixel.
+    void SetFont(const TFontDescription& font, double scale, std::uint32_t colour);
+    const TCanvasFontMetrics& Metrics();
+    // The text is bytes as read from a region file.
+    const TCaptionInk& Of(std::string_view text);
+
+private:
+    struct THash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    void ChooseFont();
+    TCaptionInk Rasterize(std::string_view text);
+
+    TFontDescription font_;
+    double scale_ = 1;
+    std::uint32_t colour_ = 0;
+    std::optional<TCanvasFontMetrics> metrics_;
+    std::unordered_map<std::string, TCaptionInk, THash, std::equal_to<>> inks_;
+};

@@ -1,0 +1,305 @@
+// The page's side of the web backend: the form's elements and their events.
+// It runs inside the program's module, one per run of the program; the page
+// (packaging/web/page.js) hands it the element to live in as Module.root
+// and takes it down again with dispose() before a new run starts.
+class MordoviaHost {
+  constructor(module, root) {
+    this.module = module;
+    this.root = root;
+    this.form = 0;
+    this.buttons = [];
+    this.dialogs = [];
+    this.formShowRequested = false;
+    this.revealed = false;
+    this.wantFocus = null;
+    this.frameRequested = 0;
+    this.wholeCopyPending = true;
+    this.listeners = [];
+    this.makeElements();
+  }
+
+  makeElements() {
+    const make = (tag, className, parent) => {
+      const element = document.createElement(tag);
+      element.className = className;
+      parent.appendChild(element);
+      return element;
+    };
+    this.window = make('div', 'form-window', this.root);
+    this.canvas = make('canvas', 'form-surface', this.window);
+    this.context = this.canvas.getContext('2d', {alpha: false});
+    this.scroller = make('div', 'form-scroller', this.window);
+    this.scroller.tabIndex = -1;
+    this.content = make('div', 'form-content', this.scroller);
+    this.controls = make('div', 'form-controls', this.window);
+    this.textCanvas = document.createElement('canvas');
+    this.textContext = this.textCanvas.getContext('2d', {willReadFrequently: true});
+    this.listen(this.scroller, 'keydown', (event) => this.keyDown(event));
+    this.listen(this.scroller, 'scroll', () => this.call('_mordovia_form_scrolled'));
+    // A click on the client area moves the focus nowhere, as on the desktop.
+    this.listen(this.window, 'mousedown', (event) => {
+      if (!(event.target instanceof HTMLButtonElement)) event.preventDefault();
+    });
+    this.listen(window, 'resize', () => this.resized());
+    this.listen(window, 'focus', () => this.call('_mordovia_form_activated'));
+    this.followDensity();
+    this.sizeCanvas();
+  }
+
+  listen(target, type, handler) {
+    target.addEventListener(type, handler);
+    this.listeners.push(() => target.removeEventListener(type, handler));
+  }
+
+  // Zooming the page or moving it to another screen changes the ratio;
+  // a zoom resizes the viewport too, and either event may come first.
+  followDensity() {
+    this.ratio = window.devicePixelRatio || 1;
+    const query = matchMedia(`(resolution: ${this.ratio}dppx)`);
+    const changed = () => this.resized();
+    query.addEventListener('change', changed, {once: true});
+    this.stopFollowingDensity = () => query.removeEventListener('change', changed);
+  }
+
+  dispose() {
+    for (const remove of this.listeners) remove();
+    this.stopFollowingDensity();
+    this.listeners = [];
+    if (this.frameRequested) cancelAnimationFrame(this.frameRequested);
+    this.form = 0;
+    this.root.replaceChildren();
+  }
+
+  call(name, ...args) {
+    if (this.form) this.module[name](this.form, ...args);
+  }
+
+  // The browser tells of a zoom at its next frame; a key or click that
+  // comes before it is handled at the new density already.
+  catchUpWithZoom() {
+    if ((window.devicePixelRatio || 1) !== this.ratio) this.resized();
+  }
+
+  keyDown(event) {
+    if (event.target !== this.scroller || event.ctrlKey || event.metaKey) return;
+    this.catchUpWithZoom();
+    // Keys that type nothing (arrows, Page Down) do not scroll either.
+    if (!/^F\d+$/.test(event.key)) event.preventDefault();
+    if (event.altKey || event.key.length !== 1) return;
+    this.call('_mordovia_form_key_typed', event.key.charCodeAt(0));
+  }
+
+  resized() {
+    this.sizeCanvas();
+    if ((window.devicePixelRatio || 1) !== this.ratio) {
+      this.stopFollowingDensity();
+      this.followDensity();
+      this.call('_mordovia_form_density_changed');
+    }
+    this.call('_mordovia_form_resized');
+  }
+
+  // The canvas covers the client area in device pixels, shown 1:1.
+  sizeCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.ceil(this.scroller.clientWidth * ratio);
+    const height = Math.ceil(this.scroller.clientHeight * ratio);
+    if (this.canvas.width !== width || this.canvas.height !== height) {
+      this.canvas.width = width;
+      this.canvas.height = height;
+      this.wholeCopyPending = true;
+      this.requestFrame();
+    }
+    this.canvas.style.width = `${width / ratio}px`;
+    this.canvas.style.height = `${height / ratio}px`;
+    this.controls.style.width = `${this.scroller.clientWidth}px`;
+    this.controls.style.height = `${this.scroller.clientHeight}px`;
+  }
+
+  requestFrame() {
+    if (this.frameRequested) return;
+    this.frameRequested = requestAnimationFrame(() => {
+      this.frameRequested = 0;
+      const whole = this.wholeCopyPending;
+      this.wholeCopyPending = false;
+      this.call('_mordovia_form_paint', whole ? 1 : 0);
+    });
+  }
+
+  copyToScreen(pixels, width, height, left, top, right, bottom) {
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    this.context.putImageData(new ImageData(bytes, width, height), 0, 0, left, top, right - left, bottom - top);
+  }
+
+  showForm() {
+    this.formShowRequested = true;
+    this.revealWhenNoReportWaits();
+  }
+
+  revealWhenNoReportWaits() {
+    if (!this.formShowRequested || this.revealed || this.dialogs.length > 0) return;
+    this.revealed = true;
+    this.window.classList.add('shown');
+    this.resized();
+    if (this.wantFocus) this.wantFocus.focus({preventScroll: true});
+  }
+
+  focus(element) {
+    this.wantFocus = element;
+    if (this.revealed) element.focus({preventScroll: true});
+  }
+
+  setScrollContent(axis, content) {
+    if (axis === 0) this.content.style.width = `${content}px`;
+    else this.content.style.height = `${content}px`;
+  }
+
+  scrollPosition(axis) {
+    return Math.round(axis === 0 ? this.scroller.scrollLeft : this.scroller.scrollTop);
+  }
+
+  setScrollPosition(axis, position) {
+    if (axis === 0) this.scroller.scrollLeft = position;
+    else this.scroller.scrollTop = position;
+  }
+
+  addButton(peer) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'form-button';
+    button.hidden = true;
+    button.addEventListener('click', () => {
+      this.catchUpWithZoom();
+      if (this.form) this.module._mordovia_button_clicked(peer);
+    });
+    button.addEventListener('focus', () => {
+      if (this.form) this.module._mordovia_button_focused(peer);
+    });
+    this.controls.appendChild(button);
+    this.buttons.push(button);
+    return this.buttons.length - 1;
+  }
+
+  setPageColour(rgb) {
+    this.window.style.backgroundColor = MordoviaHost.cssColour(rgb);
+  }
+
+  setButtonFont(button, family, height, bold, italic, rgb) {
+    const style = this.buttons[button].style;
+    style.font = this.fontOf(family, height, 1, bold, italic);
+    style.color = MordoviaHost.cssColour(rgb);
+  }
+
+  moveButton(button, left, top, width, height) {
+    const style = this.buttons[button].style;
+    style.left = `${left}px`;
+    style.top = `${top}px`;
+    style.width = `${width}px`;
+    style.height = `${height}px`;
+  }
+
+  static cssColour(rgb) {
+    return `rgb(${rgb & 255}, ${(rgb >> 8) & 255}, ${(rgb >> 16) & 255})`;
+  }
+
+  // The face is looked for first; the bundled stand-in takes its place
+  // where the system has none.
+  fontOf(family, height, scale, bold, italic) {
+    const font = (pixels) =>
+      `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels}px "${family.replace(/["\\]/g, '')}", "Mordovia Sans"`;
+    if (height <= 0) return font(Math.max(1, Math.round(-height * scale)));
+    const context = this.textContext;
+    context.font = font(100);
+    const metrics = context.measureText('0');
+    const cellAt100 = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+    return font(Math.max(1, Math.round(height * scale * 100 / cellAt100)));
+  }
+
+  // A system colour as the browser resolves it, as 0xBBGGRR.
+  systemColour(which) {
+    const probe = document.createElement('span');
+    probe.style.color = which === 0 ? 'ButtonFace' : 'CanvasText';
+    this.root.appendChild(probe);
+    const parts = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+    probe.remove();
+    return parts[0] | (parts[1] << 8) | (parts[2] << 16);
+  }
+
+  setCanvasFont(family, height, scale, bold, italic) {
+    this.textContext.font = this.fontOf(family, height, scale, bold, italic);
+    this.textContext.fontKerning = 'none';
+    const metrics = this.textContext.measureText('0');
+    this.fontAscent = Math.round(metrics.fontBoundingBoxAscent);
+    this.fontHeight = this.fontAscent + Math.round(metrics.fontBoundingBoxDescent);
+  }
+
+  // The text in black on a clear canvas, with room around its cell for
+  // overhangs; the kept coverage is cut to the pixels with ink.
+  rasterizeCaption(text) {
+    const context = this.textContext;
+    const margin = this.fontHeight;
+    const width = Math.ceil(context.measureText(text).width);
+    const canvasWidth = width + 2 * margin, canvasHeight = this.fontHeight + 2 * margin;
+    if (this.textCanvas.width < canvasWidth || this.textCanvas.height < canvasHeight) {
+      const font = context.font;
+      this.textCanvas.width = Math.max(this.textCanvas.width, canvasWidth);
+      this.textCanvas.height = Math.max(this.textCanvas.height, canvasHeight);
+      context.font = font; // a resized canvas forgets its state
+      context.fontKerning = 'none';
+    }
+    context.clearRect(0, 0, canvasWidth, canvasHeight);
+    context.fillStyle = '#000';
+    context.textBaseline = 'alphabetic';
+    context.fillText(text, margin, margin + this.fontAscent);
+    const pixels = context.getImageData(0, 0, canvasWidth, canvasHeight).data;
+    let left = canvasWidth, top = canvasHeight, right = 0, bottom = 0;
+    for (let y = 0; y < canvasHeight; ++y)
+      for (let x = 0; x < canvasWidth; ++x)
+        if (pixels[(y * canvasWidth + x) * 4 + 3] !== 0) {
+          left = Math.min(left, x); right = Math.max(right, x + 1);
+          top = Math.min(top, y); bottom = Math.max(bottom, y + 1);
+        }
+    if (left >= right) left = right = top = bottom = margin;
+    const coverage = new Uint8Array(Math.max(0, (right - left) * (bottom - top)));
+    for (let y = top; y < bottom; ++y)
+      for (let x = left; x < right; ++x)
+        coverage[(y - top) * (right - left) + (x - left)] = pixels[(y * canvasWidth + x) * 4 + 3];
+    this.lastCoverage = coverage;
+    const advance = context.measureText(text).width;
+    return {width: advance, left: left - margin, top: top - margin, right: right - margin, bottom: bottom - margin};
+  }
+
+  showErrorBox(caption, text) {
+    const dialog = document.createElement('dialog');
+    dialog.className = 'error-box';
+    const title = document.createElement('div');
+    title.className = 'error-box-title';
+    title.textContent = caption;
+    const body = document.createElement('div');
+    body.className = 'error-box-body';
+    const icon = document.createElement('img');
+    icon.src = 'stop.svg';
+    icon.alt = '';
+    icon.className = 'error-box-icon';
+    const message = document.createElement('p');
+    message.textContent = text;
+    body.append(icon, message);
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    ok.addEventListener('click', () => dialog.close());
+    dialog.append(title, body, ok);
+    dialog.addEventListener('close', () => {
+      dialog.remove();
+      this.dialogs.splice(this.dialogs.indexOf(dialog), 1);
+      if (this.dialogs.length > 0) this.dialogs[0].showModal();
+      this.revealWhenNoReportWaits();
+    });
+    this.root.appendChild(dialog);
+    this.dialogs.push(dialog);
+    if (this.dialogs.length === 1) dialog.showModal();
+  }
+}
+
+// Tests of the layers below run the same script under node, with no page.
+if (Module.root) Module.host = new MordoviaHost(Module, Module.root);

@@ -1,0 +1,26 @@
+#include "backend.h"
+
+#include "program_name.h"
+
+#include <emscripten/emscripten.h>
+
+namespace {
+
+// The browser runs the message loop: main returns to it, leaving the
+// program's objects alive, and the page's events call in from then on.
+class TWebApplication final : public TApplicationPeer {
+public:
+    int RunMessageLoop() override
+    {
+        emscripten_exit_with_live_runtime();
+        return 0;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TApplicationPeer> MakeApplicationPeer(int argc, char** argv)
+{
+    SetRunningProgram(argc > 0 && argv[0] != nullptr ? argv[0] : "mordovia-map");
+    return std::make_unique<TWebApplication>();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "backend.h"
+
+// A button as an HTML button over the page's canvas.
+class TWebButton final : public TButtonPeer {
+public:
+    explicit TWebButton(TButton& button);
+
+    void SetCaption(const std::string& caption) override;
+    void SetFont(const TFontDescription& font, int dpi) override;
+    void MoveTo(const TClientRect& bounds) override;
+    void SetShown(bool shown) override;
+    void Focus() override;
+    bool Focused() const override;
+
+    // What the page tells it.
+    void Clicked() { button_.Click(); }
+    void FocusEntered() { button_.FocusEntered(); }
+
+private:
+    TButton& button_;
+    int element_;
+};

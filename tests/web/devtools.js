@@ -1,0 +1,178 @@
+// A small client of the DevTools protocol on Node's standard library: it
+// starts Debian's headless Chromium with the protocol on a pipe, and talks
+// to one page. No package from npm is needed.
+'use strict';
+
+const {spawn} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const commandDeadlineMs = 20000;
+
+class Browser {
+  static async launch() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mordovia-chromium-'));
+    // Root may run Chromium only without its sandbox; the test's pages are our own.
+    const child = spawn('chromium', [
+      '--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--no-default-browser-check',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--disable-features=Translate,MediaRouter,OptimizationHints', '--metrics-recording-only',
+      '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank',
+    ], {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true}); // a process group of its own
+    const browser = new Browser(child, profile);
+    await browser.send('Target.setDiscoverTargets', {discover: true});
+    return browser;
+  }
+
+  constructor(child, profile) {
+    this.child = child;
+    this.profile = profile;
+    this.nextId = 1;
+    this.pending = new Map();
+    this.listeners = [];
+    this.stderr = '';
+    child.stderr.on('data', (chunk) => { this.stderr += chunk; });
+    let buffered = '';
+    child.stdio[4].on('data', (chunk) => {
+      buffered += chunk.toString('utf8');
+      let end;
+      while ((end = buffered.indexOf('\0')) >= 0) {
+        this.receive(JSON.parse(buffered.slice(0, end)));
+        buffered = buffered.slice(end + 1);
+      }
+    });
+    this.exited = new Promise((resolve) => child.on('exit', resolve));
+  }
+
+  receive(message) {
+    if (message.id !== undefined) {
+      const waiting = this.pending.get(message.id);
+      this.pending.delete(message.id);
+      if (!waiting) return;
+      if (message.error) waiting.reject(new Error(`${waiting.method}: ${message.error.message}`));
+      else waiting.resolve(message.result);
+      return;
+    }
+    for (const listener of this.listeners) listener(message);
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.nextId++;
+    const message = {id, method, params};
+    if (sessionId) message.sessionId = sessionId;
+    this.child.stdio[3].write(JSON.stringify(message) + '\0');
+    // No answer is an error of its own, not a test that waits for ever.
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => {
+        this.pending.delete(id);
+        reject(new Error(`${method}: no answer in ${commandDeadlineMs} ms`));
+      }, commandDeadlineMs);
+      this.pending.set(id, {
+        resolve: (value) => { clearTimeout(timer); resolve(value); },
+        reject: (error) => { clearTimeout(timer); reject(error); },
+        method,
+      });
+    });
+  }
+
+  async newPage() {
+    const {targetId} = await this.send('Target.createTarget', {url: 'about:blank'});
+    const {sessionId} = await this.send('Target.attachToTarget', {targetId, flatten: true});
+    return new Page(this, sessionId);
+  }
+
+  async close() {
+    try {
+      await Promise.race([this.send('Browser.close'), new Promise((resolve) => setTimeout(resolve, 5000))]);
+    } catch { /* it may be gone already */ }
+    // The browser and every helper it started, so none is left writing to
+    // the profile or holding the test's output open.
+    try {
+      process.kill(-this.child.pid, 'SIGKILL');
+    } catch { /* gone already */ }
+    await this.exited;
+    await until(() => {
+      try {
+        process.kill(-this.child.pid, 0);
+        return false;
+      } catch {
+        return true;
+      }
+    }, "the browser's processes to end");
+    fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+  }
+}
+
+class Page {
+  constructor(browser, sessionId) {
+    this.browser = browser;
+    this.sessionId = sessionId;
+    this.consoleMessages = [];
+    this.requests = [];
+    this.exceptions = [];
+    browser.listeners.push((message) => {
+      if (message.sessionId !== sessionId) return;
+      if (message.method === 'Runtime.consoleAPICalled')
+        this.consoleMessages.push(message.params.args.map((a) => a.value ?? a.description).join(' '));
+      else if (message.method === 'Runtime.exceptionThrown')
+        this.exceptions.push(message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text);
+      else if (message.method === 'Network.requestWillBeSent')
+        this.requests.push(message.params.request.url);
+    });
+  }
+
+  send(method, params = {}) {
+    return this.browser.send(method, params, this.sessionId);
+  }
+
+  async open(url, {width = 1920, height = 1080, scale = 1} = {}) {
+    await this.send('Runtime.enable');
+    await this.send('Network.enable');
+    await this.send('Page.enable');
+    await this.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: scale, mobile: false});
+    await this.send('Emulation.setFocusEmulationEnabled', {enabled: true});
+    await this.send('Page.navigate', {url});
+  }
+
+  async evaluate(expression) {
+    const {result, exceptionDetails} = await this.send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+    return result.value;
+  }
+
+  async key(key, {code, keyCode, text = key, modifiers = 0} = {}) {
+    const common = {key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, modifiers};
+    await this.send('Input.dispatchKeyEvent', {type: text ? 'keyDown' : 'rawKeyDown', text, ...common});
+    await this.send('Input.dispatchKeyEvent', {type: 'keyUp', ...common});
+  }
+
+  async click(x, y) {
+    for (const type of ['mousePressed', 'mouseReleased'])
+      await this.send('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount: 1});
+  }
+
+  async setFolder(selector, folder) {
+    const {root} = await this.send('DOM.getDocument');
+    const {nodeId} = await this.send('DOM.querySelector', {nodeId: root.nodeId, selector});
+    await this.send('DOM.setFileInputFiles', {nodeId, files: [folder]});
+  }
+}
+
+// Polls until `probe` gives a value that is not false, or the deadline passes.
+async function until(probe, what, deadlineMs = 15000) {
+  const deadline = Date.now() + deadlineMs;
+  let last;
+  for (;;) {
+    try {
+      last = await probe();
+      if (last !== false && last !== undefined && last !== null) return last;
+    } catch (error) {
+      last = error;
+    }
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}; last: ${last}`);
+    await new Promise((resolve) => setTimeout(resolve, 25));
+  }
+}
+
+module.exports = {Browser, until};

@@ -1,0 +1,233 @@
+// End to end: the page in a real headless Chromium, driven through the
+// DevTools protocol with real input events, its pixels read back from the
+// page's canvas.
+//   SITE_DIR=build/web/site SAMPLE_MAP_DIR=data/mordovia node --test page_test.js
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {after, before, test} = require('node:test');
+const {Browser, until} = require('./devtools.js');
+const {serve} = require('./site_server.js');
+
+const siteDir = path.resolve(process.env.SITE_DIR ?? 'build/web/site');
+const sampleMapDir = path.resolve(process.env.SAMPLE_MAP_DIR ?? 'data/mordovia');
+const expectedPolicy = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
+  "font-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'";
+const White = 'FFFFFF', Black = '000000', Red = 'FF0000';
+
+let server, origin, browser, work;
+
+// Region 1's marker (500, 930) shows at device (250, 680), where the button
+// stood, and its left edge, x = 450, at column 200. The other regions are
+// squares of no points with markers at (300 + 40k, 300), shown at row 50.
+function makeFixture(folder) {
+  fs.mkdirSync(folder, {recursive: true});
+  fs.writeFileSync(path.join(folder, 'raion1.krd'),
+    'First\r\nFirst\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n550 900\r\n550 960\r\n450 960\r\n');
+  for (let k = 2; k <= 23; ++k)
+    fs.writeFileSync(path.join(folder, `raion${k}.krd`), `N${k}\r\nC${k}\r\n${300 + 40 * k} 300\r\n0\r\n`);
+  return folder;
+}
+
+before(async () => {
+  server = await serve(siteDir);
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await Browser.launch();
+  work = fs.mkdtempSync(path.join(os.tmpdir(), 'mordovia-page-'));
+  makeFixture(path.join(work, 'map'));
+  makeFixture(path.join(work, 'missing'));
+  fs.rmSync(path.join(work, 'missing', 'raion7.krd'));
+  // Files beside and below the region files are not the map's.
+  fs.writeFileSync(path.join(work, 'missing', 'notes.txt'), 'not a region');
+  fs.mkdirSync(path.join(work, 'missing', 'below'));
+  fs.copyFileSync(path.join(work, 'map', 'raion1.krd'), path.join(work, 'missing', 'below', 'raion7.krd'));
+});
+
+after(async () => {
+  await browser?.close();
+  server?.closeAllConnections();
+  server?.close();
+  if (work) fs.rmSync(work, {recursive: true, force: true});
+});
+
+// A page on the site, recording every policy violation from its start.
+async function openPage(options) {
+  const page = await browser.newPage();
+  await page.send('Page.addScriptToEvaluateOnNewDocument', {
+    source: "window.violations = []; document.addEventListener('securitypolicyviolation', " +
+            "(e) => window.violations.push(e.violatedDirective + ' ' + e.blockedURI));",
+  });
+  await page.open(`${origin}/index.html`, options);
+  page.shown = () => until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the form');
+  page.row = (x, y, width) => page.evaluate(`(() => {
+    const canvas = document.querySelector('.form-surface');
+    const data = canvas.getContext('2d').getImageData(${x}, ${y}, ${width}, 1).data;
+    const row = [];
+    for (let i = 0; i < data.length; i += 4)
+      row.push([data[i], data[i + 1], data[i + 2]].map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase());
+    return row;
+  })()`);
+  page.at = async (x, y) => (await page.row(x, y, 1))[0];
+  // The button's place in CSS pixels, while it shows.
+  page.buttonCentre = () => page.evaluate(`(() => {
+    const button = document.querySelector('.form-button');
+    if (!button || button.hidden) return null;
+    const box = button.getBoundingClientRect();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  })()`);
+  return page;
+}
+
+// The picker set on a folder starts the program anew on it.
+async function openFolder(page, folder) {
+  await page.shown();
+  await page.evaluate("document.querySelector('.form-window').dataset.before = 'yes'");
+  await page.setFolder('#folder', folder);
+  await until(() => page.evaluate("!!document.querySelector('.form-window:not([data-before])')"), 'the program started anew');
+}
+
+// The 13-pixel disc of a marker at device (x, y) stands exactly there:
+// outline at x - 7 and x + 5, white beside it, red inside.
+async function exactDiscAt(page, x, y, r = 6) {
+  const row = await page.row(x - r - 2, y - 1, 2 * r + 3);
+  return row[0] === White && row[1] === Black && row[r + 1] === Red && row[2 * r + 1] === Black &&
+    row[2 * r + 2] === White;
+}
+
+async function drawn(page, x, y, r = 6) {
+  return until(() => exactDiscAt(page, x, y, r), `the disc at (${x}, ${y})`).catch(async (error) => {
+    throw new Error(`${error.message}; row ${y - 1}: ${(await page.row(x - r - 2, y - 1, 2 * r + 3)).join(' ')}`);
+  });
+}
+
+// The cell height of the window font at that many device pixels.
+function fontHeight(page, pixels) {
+  return page.evaluate(`(() => { const c = document.createElement('canvas').getContext('2d');
+    c.font = '${pixels}px "MS Sans Serif", "Mordovia Sans"'; const m = c.measureText('0');
+    return Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent); })()`);
+}
+
+const keyCodes = {a: 65, d: 68, w: 87, s: 83, x: 88};
+const press = (page, letter) => page.key(letter, {code: `Key${letter.toUpperCase()}`, keyCode: keyCodes[letter]});
+
+test('the page loads under its policy, titled Form1, and asks nothing of other origins', async () => {
+  const page = await openPage();
+  await page.shown();
+  assert.equal(await page.evaluate('document.title'), 'Form1');
+  assert.equal(await page.evaluate(
+    "document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').getAttribute('content')"), expectedPolicy);
+  assert.equal(await page.evaluate("document.activeElement.className"), 'form-button');
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  // The sample map's region 1 marker, as its file gives it.
+  const [x, y] = fs.readFileSync(path.join(sampleMapDir, 'raion1.krd'), 'latin1').split('\r\n')[2].split(' ').map(Number);
+  await drawn(page, x - 250, y - 250);
+  assert.deepEqual(await page.evaluate('window.violations'), []);
+  assert.deepEqual(page.exceptions, []);
+  const elsewhere = page.requests.filter((url) => !url.startsWith(`${origin}/`));
+  assert.deepEqual(elsewhere, []);
+  assert.ok(page.requests.some((url) => url.endsWith('/mordovia-map.wasm')));
+});
+
+for (const [way, act] of [
+  ['a click', async (page) => { const c = await page.buttonCentre(); await page.click(c.x, c.y); }],
+  ['Space', (page) => page.key(' ', {code: 'Space', keyCode: 32})],
+  ['Enter', (page) => page.key('Enter', {code: 'Enter', keyCode: 13, text: '\r'})],
+]) {
+  test(`keys before it do nothing; ${way} draws the map exactly, once`, async () => {
+    const page = await openPage();
+    await openFolder(page, path.join(work, 'map'));
+    await page.shown();
+    for (const letter of 'aadw') await press(page, letter);
+    await act(page);
+    await drawn(page, 250, 680);
+    assert.equal(await page.at(210, 670), White, 'the polygon is white');
+    assert.deepEqual(await page.row(199, 670, 3), ['EFEFEF', Black, White], 'its outline one pixel at column 200');
+    assert.equal(await page.buttonCentre(), null, 'the button is hidden');
+    assert.notEqual(await page.evaluate("document.activeElement.className"), 'form-button');
+  });
+}
+
+test('a, d, w and s pan by 10 pixels; other keys do nothing', async () => {
+  const page = await openPage();
+  await openFolder(page, path.join(work, 'map'));
+  await page.shown();
+  await page.key('Enter', {code: 'Enter', keyCode: 13, text: '\r'});
+  await drawn(page, 250, 680);
+  await press(page, 'a');
+  await drawn(page, 240, 680);
+  assert.notEqual(await page.at(249, 679), Red, 'the old place is cleared');
+  await press(page, 'd');
+  await press(page, 'd');
+  await drawn(page, 260, 680);
+  await press(page, 'w');
+  await drawn(page, 260, 670);
+  await press(page, 's');
+  await press(page, 's');
+  await drawn(page, 260, 690);
+  // A, Ctrl+A, Alt+A, x and Left move nothing: once the w after them has moved the map, they have been handled.
+  await page.key('A', {code: 'KeyA', keyCode: 65, modifiers: 8});
+  await page.key('a', {code: 'KeyA', keyCode: 65, modifiers: 2});
+  await page.key('a', {code: 'KeyA', keyCode: 65, modifiers: 1});
+  await press(page, 'x');
+  await page.key('ArrowLeft', {code: 'ArrowLeft', keyCode: 37, text: ''});
+  await press(page, 'w');
+  await drawn(page, 260, 680);
+});
+
+test('a folder without raion7.krd reports "File not found." before the form, then draws districts 1 to 6', async () => {
+  const page = await openPage();
+  await openFolder(page, path.join(work, 'missing'));
+  const report = await until(() => page.evaluate(`(() => {
+    const dialog = document.querySelector('dialog.error-box[open]');
+    if (!dialog) return null;
+    return {title: dialog.querySelector('.error-box-title').textContent, text: dialog.querySelector('p').textContent,
+            icon: dialog.querySelector('img').getAttribute('src'),
+            buttons: [...dialog.querySelectorAll('button')].map((b) => b.textContent),
+            formShown: !!document.querySelector('.form-window.shown')};
+  })()`), 'the error report');
+  assert.deepEqual(report, {title: 'mordovia-map', text: 'File not found.', icon: 'stop.svg', buttons: ['OK'], formShown: false});
+  const ok = await page.evaluate(`(() => { const b = document.querySelector('dialog[open] button').getBoundingClientRect();
+    return {x: b.x + b.width / 2, y: b.y + b.height / 2}; })()`);
+  await page.click(ok.x, ok.y);
+  await page.shown();
+  const centre = await until(() => page.buttonCentre(), 'the button');
+  await page.click(centre.x, centre.y);
+  await drawn(page, 250, 680);
+  for (let k = 2; k <= 6; ++k) assert.equal(await page.at(300 + 40 * k - 251, 49), Red, `district ${k}`);
+  for (let k = 7; k <= 23; ++k) assert.notEqual(await page.at(300 + 40 * k - 251, 49), Red, `district ${k}`);
+});
+
+test('at a device pixel ratio of 2 markers stand at their device pixel, the disc grows, outlines stay one pixel', async () => {
+  const page = await openPage({scale: 2});
+  await openFolder(page, path.join(work, 'map'));
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  const h = await fontHeight(page, 22);
+  assert.ok(h > 13, `the font's height ${h}`);
+  await drawn(page, 250, 680, Math.floor(h / 2));
+  assert.deepEqual(await page.row(199, 670, 3), ['EFEFEF', Black, White]);
+  await press(page, 'a');
+  await drawn(page, 240, 680, Math.floor(h / 2));
+});
+
+test('the map survives resizing and zooming the page', async () => {
+  const page = await openPage();
+  await openFolder(page, path.join(work, 'map'));
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+  await page.send('Emulation.setDeviceMetricsOverride', {width: 800, height: 600, deviceScaleFactor: 1, mobile: false});
+  await until(() => page.evaluate('innerWidth === 800'), 'the smaller viewport');
+  await page.send('Emulation.setDeviceMetricsOverride', {width: 1920, height: 1080, deviceScaleFactor: 1, mobile: false});
+  await until(() => page.evaluate('innerWidth === 1920'), 'the viewport again');
+  await drawn(page, 250, 680);
+  // Zoomed to 150 %, the same screen shows fewer, larger CSS pixels.
+  await page.send('Emulation.setDeviceMetricsOverride', {width: 1280, height: 720, deviceScaleFactor: 1.5, mobile: false});
+  await until(() => page.evaluate('devicePixelRatio === 1.5 && innerWidth === 1280'), 'the zoom');
+  await drawn(page, 250, 680);
+  await press(page, 'a');
+  await drawn(page, 240, 680, Math.floor((await fontHeight(page, 17)) / 2)); // the font follows: 11 x 1.5, rounded
+});
