@@ -1,5 +1,6 @@
 #include "image_canvas.h"
 
+#include "caption_bounds.h"
 #include "ellipse_fill.h"
 #include "qt_colors.h"
 
@@ -72,16 +73,10 @@ void TImageCanvas::FillBackground(const TSurfaceRect& area)
     FillArea(Pixels(), area.Left, area.Top, area.Right, area.Bottom, background_.rgba());
 }
 
-// The glyphs' pixels, and with a solid brush the cell.
 TSurfaceRect TImageCanvas::TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style)
 {
     const TLaidOutText& laidOut = layouts_.Of(text);
-    const TSurfaceRect ink = laidOut.InkBox;
-    TSurfaceRect bounds{x + ink.Left, y + ink.Top, x + ink.Right, y + ink.Bottom};
-    if (style == bsSolid)
-        bounds = Union(bounds, {x, y, x + static_cast<std::int64_t>(std::ceil(laidOut.Width)),
-                                std::int64_t{y} + Metrics().Height});
-    return bounds;
+    return CaptionBounds(x, y, laidOut.InkBox, laidOut.Width, Metrics().Height, style);
 }
 
 int TImageCanvas::TextHeight(std::string_view /*text*/)

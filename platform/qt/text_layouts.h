@@ -4,8 +4,8 @@
 #include "surface_rect.h"
 
 #include <QFont>
-#include <QImage>
 #include <QGlyphRun>
+#include <QImage>
 #include <QRawFont>
 
 #include <cstdint>

@@ -16,6 +16,8 @@ class MordoviaHost {
     this.wholeCopyPending = true;
     this.listeners = [];
     this.makeElements();
+    // For the page's benchmark and for a look from the browser's console.
+    root.mordoviaHost = this;
   }
 
   makeElements() {

@@ -1,5 +1,6 @@
 #include "web_canvas.h"
 
+#include "caption_bounds.h"
 #include "ellipse_fill.h"
 
 #include "web_page.h"
@@ -48,16 +49,10 @@ int TWebCanvas::TextHeight(std::string_view /*text*/)
     return captions_.Metrics().Height;
 }
 
-// The glyphs' pixels, and with a solid brush the cell.
 TSurfaceRect TWebCanvas::TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style)
 {
     const TCaptionInk& caption = captions_.Of(text);
-    const TSurfaceRect ink = caption.InkBox;
-    TSurfaceRect bounds{x + ink.Left, y + ink.Top, x + ink.Right, y + ink.Bottom};
-    if (style == bsSolid)
-        bounds = Union(bounds, {x, y, x + static_cast<std::int64_t>(std::ceil(caption.Width)),
-                                std::int64_t{y} + captions_.Metrics().Height});
-    return bounds;
+    return CaptionBounds(x, y, caption.InkBox, caption.Width, captions_.Metrics().Height, style);
 }
 
 void TWebCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)

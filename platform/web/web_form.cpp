@@ -27,6 +27,12 @@ TSurfaceRect ToDevicePixels(const TClientRect& area, double scale)
             static_cast<std::int64_t>(std::ceil(area.Bottom() * scale))};
 }
 
+// Of a rectangle on the surface, so no product overflows.
+std::int64_t AreaOf(const TSurfaceRect& area)
+{
+    return area.Empty() ? 0 : (area.Right - area.Left) * (area.Bottom - area.Top);
+}
+
 } // namespace
 
 std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form)
@@ -155,11 +161,19 @@ void TWebForm::BringSurfaceUpToDate()
         if (!changed.Empty()) NotShownYet(changed);
 }
 
-// A few areas are kept apart, so that a pan copies two small ones; past
-// that they merge into one, so that any number of presents between two
-// paints keeps a bounded list.
+// Areas far apart are copied apart; one that overlaps a kept one so much
+// that their union is no larger than the two takes it in (a pan step's old
+// and new bounds are copied once). Past a few they merge into one, so that
+// any number of presents between two paints keeps a bounded list.
 void TWebForm::NotShownYet(const TSurfaceRect& area)
 {
+    for (TSurfaceRect& kept : unshown_) {
+        const TSurfaceRect merged = Union(kept, area);
+        if (AreaOf(merged) <= AreaOf(kept) + AreaOf(area)) {
+            kept = merged;
+            return;
+        }
+    }
     constexpr std::size_t MostAreasApart = 8;
     if (unshown_.size() < MostAreasApart) {
         unshown_.push_back(area);

@@ -176,7 +176,8 @@ TEST_F(RegionLoader, NoRegionFileStaysOpen)
 TEST_F(RegionLoader, FifoIsRefusedAsAccessDeniedWithoutBlocking)
 {
 #ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "the page's region files lie in memory, where no FIFO can be; node's file system opens one as a file";
+    GTEST_SKIP()
+        << "the page's region files lie in memory, where no FIFO can be; node's file system opens one as a file";
 #endif
     fs::remove(dir.Path() / "raion5.krd");
     ASSERT_EQ(mkfifo((dir.Path() / "raion5.krd").c_str(), 0600), 0);
