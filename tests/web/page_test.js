@@ -231,3 +231,15 @@ test('the map survives resizing and zooming the page', async () => {
   await press(page, 'a');
   await drawn(page, 240, 680, Math.floor((await fontHeight(page, 17)) / 2)); // the font follows: 11 x 1.5, rounded
 });
+
+test('in a viewport smaller than the form, the view scrolls to show the button', async () => {
+  const page = await openPage({width: 800, height: 600});
+  await page.shown();
+  const shown = await page.evaluate(`(() => {
+    const box = document.querySelector('.form-button').getBoundingClientRect();
+    const scroller = document.querySelector('.form-scroller');
+    return {inView: box.top >= 0 && box.bottom <= scroller.clientHeight, scrolled: scroller.scrollTop > 0,
+            barShows: scroller.scrollHeight > scroller.clientHeight};
+  })()`);
+  assert.deepEqual(shown, {inView: true, scrolled: true, barShows: true});
+});
