@@ -26,7 +26,7 @@ function siteSizes() {
       const bytes = fs.readFileSync(file);
       raw += bytes.length;
       // Fonts are compressed already; a server sends them as they are.
-      gzip += entry.name.endsWith('.woff') ? bytes.length : zlib.gzipSync(bytes, {level: 9}).length;
+      gzip += entry.name.endsWith('.woff2') ? bytes.length : zlib.gzipSync(bytes, {level: 9}).length;
     }
   };
   walk(siteDir);

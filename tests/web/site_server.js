@@ -7,7 +7,7 @@ const path = require('node:path');
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml', '.woff': 'font/woff',
+  '.svg': 'image/svg+xml', '.woff2': 'font/woff2', '.ico': 'image/vnd.microsoft.icon', '.txt': 'text/plain; charset=utf-8',
 };
 
 function serve(root) {
