@@ -9,6 +9,7 @@ class MordoviaHost {
     this.form = 0;
     this.buttons = [];
     this.dialogs = [];
+    this.reports = 0;
     this.formShowRequested = false;
     this.revealed = false;
     this.wantFocus = null;
@@ -43,6 +44,16 @@ class MordoviaHost {
       if (!(event.target instanceof HTMLButtonElement)) event.preventDefault();
     });
     this.listen(window, 'resize', () => this.resized());
+    // Scroll bars coming or going change the client area, as on the desktop.
+    const scrollBars = new ResizeObserver(() => this.resized());
+    scrollBars.observe(this.scroller);
+    this.listeners.push(() => scrollBars.disconnect());
+    // A browser short of memory may drop a hidden page's canvas; the
+    // surface is kept here, so it shows again whole.
+    this.listen(this.canvas, 'contextrestored', () => {
+      this.wholeCopyPending = true;
+      this.requestFrame();
+    });
     this.listen(window, 'focus', () => this.call('_mordovia_form_activated'));
     this.followDensity();
     this.sizeCanvas();
@@ -274,7 +285,12 @@ class MordoviaHost {
   showErrorBox(caption, text) {
     const dialog = document.createElement('dialog');
     dialog.className = 'error-box';
+    dialog.setAttribute('role', 'alertdialog');
+    const id = `error-box-${++this.reports}`;
+    dialog.setAttribute('aria-labelledby', `${id}-title`);
+    dialog.setAttribute('aria-describedby', `${id}-text`);
     const title = document.createElement('div');
+    title.id = `${id}-title`;
     title.className = 'error-box-title';
     title.textContent = caption;
     const body = document.createElement('div');
@@ -284,6 +300,7 @@ class MordoviaHost {
     icon.alt = '';
     icon.className = 'error-box-icon';
     const message = document.createElement('p');
+    message.id = `${id}-text`;
     message.textContent = text;
     body.append(icon, message);
     const ok = document.createElement('button');
