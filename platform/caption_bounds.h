@@ -9,8 +9,8 @@
 // Where a caption written at (x, y) can change pixels: its glyphs' ink,
 // kept from the cell's top-left corner, and with a solid brush the cell of
 // its advance width and the font's height.
-inline TSurfaceRect CaptionBounds(std::int32_t x, std::int32_t y, const TSurfaceRect& ink, double width,
-                                  int cellHeight, TBrushStyle style)
+inline TSurfaceRect CaptionBounds(std::int32_t x, std::int32_t y, const TSurfaceRect& ink, double width, int cellHeight,
+                                  TBrushStyle style)
 {
     const TSurfaceRect glyphs{x + ink.Left, y + ink.Top, x + ink.Right, y + ink.Bottom};
     if (style != bsSolid) return glyphs;
