@@ -62,6 +62,11 @@ async function panStep(browser, origin) {
                                      preventDefault() {}});
     const image = host.context.getImageData(0, 0, 1920, 1080);
     let pressed = 0;
+    // Warm: the browser compiles hot WebAssembly functions again, optimized.
+    for (; pressed < 500; ++pressed) {
+      key(pressed % 2 ? 'a' : 'd');
+      host.call('_mordovia_form_paint', 0);
+    }
     for (let b = 0; b < batches; ++b) {
       let t = performance.now();
       for (let i = 0; i < perBatch; ++i) {
