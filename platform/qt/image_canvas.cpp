@@ -76,7 +76,7 @@ void TImageCanvas::FillBackground(const TSurfaceRect& area)
 TSurfaceRect TImageCanvas::TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style)
 {
     const TLaidOutText& laidOut = layouts_.Of(text);
-    return CaptionBounds(x, y, laidOut.InkBox, laidOut.Width, Metrics().Height, style);
+    return CaptionBounds(x, y, laidOut, Metrics().Height, style);
 }
 
 int TImageCanvas::TextHeight(std::string_view /*text*/)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "caption_bounds.h"
 #include "ink_blend.h"
 #include "surface_rect.h"
 
@@ -19,12 +20,8 @@
 // A caption laid out once and kept: glyphs side by side at their advances,
 // with no shaping or kerning, the way the region files' home platform
 // writes text, and a good deal faster; and the pixels Qt gives them.
-struct TLaidOutText {
+struct TLaidOutText : TCaptionPixels {
     QGlyphRun Glyphs;
-    qreal Width = 0;
-    std::vector<TInkPixel> Ink;
-    // The pixels with ink, from the cell's top-left corner.
-    TSurfaceRect InkBox;
 };
 
 // The cell height, ascent and widest glyph of a font, in pixels.

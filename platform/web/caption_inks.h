@@ -1,8 +1,7 @@
 #pragma once
 
+#include "caption_bounds.h"
 #include "font_description.h"
-#include "ink_blend.h"
-#include "surface_rect.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,13 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-// A caption as the browser writes it: its advance width, and the pixels of
-// its glyphs from the cell's top-left corner.
-struct TCaptionInk {
-    double Width = 0;
-    std::vector<TInkPixel> Ink;
-    TSurfaceRect InkBox;
-};
+// A caption as the browser writes it.
+using TCaptionInk = TCaptionPixels;
 
 // The cell height and ascent of the canvas font, in device pixels.
 struct TCanvasFontMetrics {

@@ -52,7 +52,7 @@ int TWebCanvas::TextHeight(std::string_view /*text*/)
 TSurfaceRect TWebCanvas::TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style)
 {
     const TCaptionInk& caption = captions_.Of(text);
-    return CaptionBounds(x, y, caption.InkBox, caption.Width, captions_.Metrics().Height, style);
+    return CaptionBounds(x, y, caption, captions_.Metrics().Height, style);
 }
 
 void TWebCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
