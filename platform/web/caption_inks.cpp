@@ -18,24 +18,19 @@ void TCaptionInks::SetFont(const TFontDescription& font, double scale, std::uint
     font_ = font;
     scale_ = scale;
     colour_ = colour;
-    metrics_.reset();
+    height_.reset();
     inks_.clear();
 }
 
-// The browser keeps one canvas font for every caption; it is chosen again
-// before each use, as another run's fonts may have come between.
-void TCaptionInks::ChooseFont()
+// The page's caption canvas keeps the font it is given here, until the
+// next font.
+int TCaptionInks::Height()
 {
-    WebPage::SetCanvasFont(font_.Name.c_str(), font_.Height, scale_, font_.Bold, font_.Italic);
-}
-
-const TCanvasFontMetrics& TCaptionInks::Metrics()
-{
-    if (!metrics_) {
-        ChooseFont();
-        metrics_ = TCanvasFontMetrics{WebPage::CanvasFontHeight(), WebPage::CanvasFontAscent()};
+    if (!height_) {
+        WebPage::SetCanvasFont(font_.Name.c_str(), font_.Height, scale_, font_.Bold, font_.Italic);
+        height_ = WebPage::CanvasFontHeight();
     }
-    return *metrics_;
+    return *height_;
 }
 
 const TCaptionInk& TCaptionInks::Of(std::string_view text)
@@ -47,7 +42,7 @@ const TCaptionInk& TCaptionInks::Of(std::string_view text)
 
 TCaptionInk TCaptionInks::Rasterize(std::string_view text)
 {
-    Metrics();
+    Height(); // the font is chosen
     const std::u16string characters = CaptionToText(text);
     WebPage::TCaptionBox box{};
     const int length = static_cast<int>(std::min<std::size_t>(characters.size(), std::numeric_limits<int>::max()));

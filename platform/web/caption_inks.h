@@ -14,19 +14,14 @@
 // A caption as the browser writes it.
 using TCaptionInk = TCaptionPixels;
 
-// The cell height and ascent of the canvas font, in device pixels.
-struct TCanvasFontMetrics {
-    int Height = 0;
-    int Ascent = 0;
-};
-
 // The captions drawn in one font and colour, rasterized once by the browser
 // and kept from frame to frame, so a map redrawn asks the browser nothing.
 class TCaptionInks {
 public:
     // `scale` is the device pixels to one CSS pixel.
     void SetFont(const TFontDescription& font, double scale, std::uint32_t colour);
-    const TCanvasFontMetrics& Metrics();
+    // The font's cell height, in device pixels.
+    int Height();
     // The text is bytes as read from a region file.
     const TCaptionInk& Of(std::string_view text);
 
@@ -35,12 +30,11 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    void ChooseFont();
     TCaptionInk Rasterize(std::string_view text);
 
     TFontDescription font_;
     double scale_ = 1;
     std::uint32_t colour_ = 0;
-    std::optional<TCanvasFontMetrics> metrics_;
+    std::optional<int> height_;
     std::unordered_map<std::string, TCaptionInk, THash, std::equal_to<>> inks_;
 };

@@ -37,6 +37,9 @@ class MordoviaHost {
     this.controls = make('div', 'form-controls', this.window);
     this.textCanvas = document.createElement('canvas');
     this.textContext = this.textCanvas.getContext('2d', {willReadFrequently: true});
+    // Measuring a font of a given cell height on a context of its own
+    // leaves the captions' font alone.
+    this.fontProbe = document.createElement('canvas').getContext('2d');
     this.listen(this.scroller, 'keydown', (event) => this.keyDown(event));
     this.listen(this.scroller, 'scroll', () => this.call('_mordovia_form_scrolled'));
     // A click on the client area moves the focus nowhere, as on the desktop.
@@ -221,7 +224,7 @@ class MordoviaHost {
     const font = (pixels) =>
       `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels}px "${family.replace(/["\\]/g, '')}", "Mordovia Sans"`;
     if (height <= 0) return font(Math.max(1, Math.round(-height * scale)));
-    const context = this.textContext;
+    const context = this.fontProbe;
     context.font = font(100);
     const metrics = context.measureText('0');
     const cellAt100 = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);

@@ -46,19 +46,19 @@ void TWebCanvas::FillBackground(const TSurfaceRect& area)
 
 int TWebCanvas::TextHeight(std::string_view /*text*/)
 {
-    return captions_.Metrics().Height;
+    return captions_.Height();
 }
 
 TSurfaceRect TWebCanvas::TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style)
 {
     const TCaptionInk& caption = captions_.Of(text);
-    return CaptionBounds(x, y, caption, captions_.Metrics().Height, style);
+    return CaptionBounds(x, y, caption, captions_.Height(), style);
 }
 
 void TWebCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
     if (text.empty()) return;
-    const std::int64_t height = captions_.Metrics().Height;
+    const std::int64_t height = captions_.Height();
     // The browser's glyphs stay within a cell's height above and below it.
     if (std::int64_t{y} - height >= surface_.Height() || std::int64_t{y} + 2 * height <= 0) return;
     const TCaptionInk& caption = captions_.Of(text);

@@ -206,7 +206,8 @@ void TWebForm::CharacterTyped(char16_t character)
 }
 
 // Zoomed, or moved to a screen of another density: what is drawn from now
-// on takes the new device pixels; what was drawn stays as it is.
+// on takes the new device pixels; what was drawn stays as it is. The form
+// rescales, and its new layout covers the client area's new device size.
 void TWebForm::DensityChanged()
 {
     const double scale = WebPage::DevicePixelRatio();
@@ -214,5 +215,4 @@ void TWebForm::DensityChanged()
     BringSurfaceUpToDate();
     scale_ = scale;
     form_.DensityChanged();
-    CoverClientArea();
 }

@@ -47,7 +47,6 @@ EM_JS(void, JsSetCanvasFont, (const char* family, int height, double scale, bool
   Module.host.setCanvasFont(UTF8ToString(family), height, scale, bold, italic);
 });
 EM_JS(int, JsCanvasFontHeight, (), { return Module.host.fontHeight; });
-EM_JS(int, JsCanvasFontAscent, (), { return Module.host.fontAscent; });
 EM_JS(void, JsRasterizeCaption, (const char16_t* text, int length, WebPage::TCaptionBox* box), {
   const found = Module.host.rasterizeCaption(UTF16ToString(text, length * 2));
   HEAPF64[box >> 3] = found.width;
@@ -173,10 +172,6 @@ void SetCanvasFont(const char* family, int height, double scale, bool bold, bool
 int CanvasFontHeight()
 {
     return JsCanvasFontHeight();
-}
-int CanvasFontAscent()
-{
-    return JsCanvasFontAscent();
 }
 void RasterizeCaption(const char16_t* text, int length, TCaptionBox* box)
 {

@@ -43,9 +43,8 @@ bool ButtonFocused(int button);
 // 0 the button face, 1 the window text: the browser's own system colours.
 std::uint32_t SystemColour(int which);
 void SetCanvasFont(const char* family, int height, double scale, bool bold, bool italic);
-// In the canvas font, the cell height and widest glyph in device pixels.
+// The canvas font's cell height in device pixels.
 int CanvasFontHeight();
-int CanvasFontAscent();
 // Rasterizes the text in black: its advance width, and its coverage in a
 // box from the cell's top-left corner, kept until TakeCaptionCoverage.
 struct TCaptionBox {
