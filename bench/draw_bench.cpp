@@ -7,7 +7,7 @@
 #include "polygon_rasterizer.h"
 #include "qt_font.h"
 #include "region_loader.h"
-#include "retained_surface.h"
+#include "retained_image.h"
 #include "sample_map.h"
 
 #include <QApplication>
@@ -108,7 +108,6 @@ void DrawRepeatedly(benchmark::State& state, const TRegionTable& regions)
     TImageCanvas canvas(image, WindowFont(), QApplication::palette());
     for (auto _ : state) {
         DrawMap(canvas, regions, 250, 250);
-        canvas.Release();
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -123,7 +122,7 @@ BENCHMARK(BM_DrawMapSample)->Unit(benchmark::kMicrosecond);
 // into the draw list, then the present that draws the list.
 void BM_DrawMapSampleRecordedAndPresented(benchmark::State& state)
 {
-    TRetainedSurface surface(SurfaceSize, WindowFont(), QApplication::palette());
+    TRetainedImage surface(SurfaceSize, WindowFont(), QApplication::palette());
     for (auto _ : state) {
         DrawMap(surface.Canvas(), SampleMap(), 250, 250);
         benchmark::DoNotOptimize(surface.Present());
@@ -135,7 +134,7 @@ BENCHMARK(BM_DrawMapSampleRecordedAndPresented)->Unit(benchmark::kMicrosecond);
 void BM_PanStepSample(benchmark::State& state)
 {
     const auto scale = static_cast<int>(state.range(0));
-    TRetainedSurface surface(SurfaceSize * scale, WindowFont(scale), QApplication::palette());
+    TRetainedImage surface(SurfaceSize * scale, WindowFont(scale), QApplication::palette());
     std::int32_t offset = 250;
     for (auto _ : state) {
         surface.Clear();
@@ -158,7 +157,7 @@ void BM_PanStep20MillionVertices(benchmark::State& state)
         large.Points.resize(20'000'000);
         return table;
     }();
-    TRetainedSurface surface(SurfaceSize, WindowFont(), QApplication::palette());
+    TRetainedImage surface(SurfaceSize, WindowFont(), QApplication::palette());
     std::int32_t offset = 250;
     for (auto _ : state) {
         surface.Clear();

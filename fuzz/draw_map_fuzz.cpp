@@ -85,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QImage image(64, 48, QImage::Format_RGB32);
     static TImageCanvas canvas(image, ToQFont({"MS Sans Serif", -11}), QGuiApplication::palette());
     DrawMap(canvas, regions, ox, oy);
-    canvas.Release();
 
     DrawOnEveryPath(regions);
     return 0;

@@ -1,8 +1,8 @@
 #include "application.h"
 
-#include "backend.h"
+#include "system.h"
 
-TApplication::TApplication(int argc, char** argv) : peer_(MakeApplicationPeer(argc, argv)) {}
+TApplication::TApplication(int argc, char** argv) : peer_(ThisBackend.MakeApplicationPeer(argc, argv)) {}
 
 TApplication::~TApplication()
 {

@@ -1,7 +1,8 @@
 #include "button.h"
 
-#include "backend.h"
 #include "error_report.h"
+#include "form.h"
+#include "form_peer.h"
 
 TButton::TButton(TForm& owner) : owner_(owner), peer_(owner.Peer().MakeButtonPeer(*this)) {}
 
@@ -12,7 +13,7 @@ void TButton::SetBounds(int left, int top, int width, int height)
     storedBounds_ = {left, top, width, height};
     const bool first = !placed_;
     placed_ = true;
-    owner_.ControlPlaced();
+    owner_.ControlPlaced({});
     // Shown only once it has its bounds: a native control shown without
     // them would first measure itself, which costs Qt a font look-up.
     if (first) peer_->SetShown(visible_);
@@ -29,7 +30,7 @@ void TButton::SetFont(const TFontDescription& font)
     peer_->SetFont(font_, owner_.ClientDpi());
 }
 
-void TButton::DensityChanged()
+void TButton::DensityChanged(TBadge<TForm>)
 {
     peer_->SetFont(font_, owner_.ClientDpi());
 }
@@ -40,16 +41,16 @@ void TButton::SetVisible(bool visible)
     const TClientRect former = owner_.ClientBoundsOf(*this);
     visible_ = visible;
     if (placed_) peer_->SetShown(visible);
-    owner_.ControlVisibilityChanged(*this, former);
+    owner_.ControlVisibilityChanged({}, *this, former);
 }
 
-void TButton::Click()
+void TButton::Click(TBadge<TButtonPeer>)
 {
     if (OnClick) RunHandler(OnClick);
-    owner_.HandlerDone();
+    owner_.HandlerDone({});
 }
 
-void TButton::FocusEntered()
+void TButton::FocusEntered(TBadge<TButtonPeer>)
 {
-    owner_.ControlFocused(*this);
+    owner_.ControlFocused({}, *this);
 }

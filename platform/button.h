@@ -1,5 +1,6 @@
 #pragma once
 
+#include "badge.h"
 #include "client_geometry.h"
 #include "font_description.h"
 
@@ -32,13 +33,13 @@ public:
     void SetVisible(bool visible);
 
     // What the user did, told by the peer.
-    void Click();
-    void FocusEntered();
+    void Click(TBadge<TButtonPeer>);
+    void FocusEntered(TBadge<TButtonPeer>);
 
-    // Used by the form.
+    // Placed and not hidden.
     bool Shown() const { return placed_ && visible_; }
     const TClientRect& StoredBounds() const { return storedBounds_; }
-    void DensityChanged();
+    void DensityChanged(TBadge<TForm>);
 
     TButtonPeer& Peer() { return *peer_; }
     const TButtonPeer& Peer() const { return *peer_; }

@@ -1,7 +1,7 @@
 #include "error_report.h"
 
-#include "backend.h"
 #include "program_name.h"
+#include "system.h"
 
 #include <exception>
 #include <new>
@@ -47,7 +47,7 @@ void ReportCurrentException() noexcept
         if (InstalledReporter())
             InstalledReporter()(report);
         else
-            ShowErrorBox(report);
+            ThisBackend.ShowErrorBox(report);
     } catch (...) {
         // Nothing is left to report with; the program goes on.
     }

@@ -1,12 +1,25 @@
 #include "form.h"
 
-#include "backend.h"
 #include "button.h"
 #include "error_report.h"
+#include "form_peer.h"
+#include "pixel_canvas.h"
+#include "pixel_host.h"
+#include "pixel_palette.h"
+#include "system.h"
 
-TForm::TForm() : peer_(MakeFormPeer(*this)) {}
+#include <algorithm>
 
-TForm::TForm(std::unique_ptr<TFormPeer> peer) : peer_(std::move(peer)) {}
+TForm::TForm() : TForm(ThisBackend.MakeFormPeer(*this)) {}
+
+TForm::TForm(std::unique_ptr<TFormPeer> peer)
+    : peer_(std::move(peer)),
+      canvas_(std::make_unique<TPixelCanvas>(peer_->PixelHost(), peer_->Glyphs(), peer_->Palette())),
+      frame_(*canvas_)
+{
+    peer_->SetBackground(canvas_->BackgroundPixel());
+    CoverClientArea();
+}
 
 TForm::~TForm() = default;
 
@@ -20,16 +33,24 @@ void TForm::SetBounds(int left, int top, int width, int height)
     peer_->SetBounds({ToClientUnits(left), ToClientUnits(top), ToClientUnits(width), ToClientUnits(height)});
 }
 
+// Clearing from now on gives the new colour; the next clear covers the
+// whole surface, which still shows the old one.
 void TForm::SetColor(TColor color)
 {
-    peer_->SetBackground(color);
+    BringUpToDate();
+    canvas_->SetBackground(color);
+    peer_->SetBackground(canvas_->BackgroundPixel());
+    if (peer_->PixelHost().Made()) frame_.HoldWhole();
     Repaint();
 }
 
+// What was drawn before stays in the font it was drawn in.
 void TForm::SetFont(const TFontDescription& font)
 {
+    BringUpToDate();
     font_ = font;
     peer_->SetFont(font_);
+    canvas_->FontChanged();
 }
 
 void TForm::SetStoredScrollPosition(int left, int top)
@@ -46,12 +67,8 @@ void TForm::SetWindowState(TWindowState state)
 
 void TForm::Repaint()
 {
-    peer_->ClearSurface();
-}
-
-TCanvas& TForm::Canvas()
-{
-    return peer_->Canvas();
+    frame_.Clear();
+    Invalidate();
 }
 
 TButton& TForm::AddButton()
@@ -68,27 +85,72 @@ void TForm::RaiseCreate()
 void TForm::ShowInRecordedState()
 {
     peer_->Show(windowState_);
-    Shown();
+    FirstShown();
 }
 
-void TForm::KeyTyped(char key)
+void TForm::KeyTyped(TBadge<TFormPeer>, char key)
 {
     RunHandler([&] {
         if (OnKeyPress) OnKeyPress(key);
     });
-    HandlerDone();
+    Invalidate();
 }
 
-void TForm::HandlerDone()
+void TForm::HandlerDone(TBadge<TButton>)
 {
-    peer_->Present();
+    Invalidate();
+}
+
+void TForm::BringUpToDate()
+{
+    if (!frame_.Pending()) return;
+    const TRetainedFrame::TDamage damage = frame_.Present();
+    unshown_.Add(damage.Cleared);
+    unshown_.Add(damage.Drawn);
+}
+
+// What the next present changes goes to the screen at the system's next
+// paint, which any number of handlers may come before.
+void TForm::Invalidate()
+{
+    const TRetainedFrame::TDamage pending = frame_.PendingDamage();
+    unshown_.Add(pending.Cleared);
+    unshown_.Add(pending.Drawn);
+    if (!unshown_.Empty()) peer_->Invalidate(unshown_.Areas());
+}
+
+void TForm::BringSurfaceUpToDate(TBadge<TFormPeer>)
+{
+    BringUpToDate();
+}
+
+TDamageList TForm::TakeUnshown(TBadge<TFormPeer>)
+{
+    BringUpToDate();
+    const TDamageList unshown = unshown_;
+    unshown_.Clear();
+    return unshown;
+}
+
+// The surface covers at least the client area; what was drawn before it
+// grew is cut to its former size.
+void TForm::CoverClientArea()
+{
+    const TClientSize client = peer_->ClientSize();
+    const TSurfaceRect needed = peer_->ToSurfacePixels({0, 0, client.Width, client.Height});
+    const TSurfaceRect extent = peer_->PixelHost().Extent();
+    if (needed.Right <= extent.Right && needed.Bottom <= extent.Bottom) return;
+    BringUpToDate();
+    peer_->GrowSurface(std::max(needed.Right, extent.Right), std::max(needed.Bottom, extent.Bottom));
 }
 
 // On a screen of another density, the controls and what is drawn from now
 // on take that screen's sizes; what was drawn stays as it is.
-void TForm::DensityChanged()
+void TForm::DensityChanged(TBadge<TFormPeer>)
 {
+    BringUpToDate();
     peer_->SetFont(font_);
-    for (const auto& control : controls_) control->DensityChanged();
+    canvas_->FontChanged();
+    for (const auto& control : controls_) control->DensityChanged({});
     UpdateScrolling();
 }

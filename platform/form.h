@@ -1,19 +1,22 @@
 #pragma once
 
+#include "badge.h"
 #include "canvas.h"
 #include "client_geometry.h"
 #include "colors.h"
+#include "damage_list.h"
 #include "font_description.h"
+#include "retained_frame.h"
+#include "window_state.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-enum TWindowState { wsNormal, wsMaximized };
-
 class TButton;
 class TFormPeer;
+class TPixelCanvas;
 
 // A top-level window whose client area scrolls over its controls and whose
 // drawing is retained: what is drawn survives the window being covered,
@@ -21,9 +24,10 @@ class TFormPeer;
 // scroll state. The window holds the keyboard focus itself only when no
 // control in it can take it.
 //
-// The form keeps its state and makes every decision of placement, scrolling
-// and focus; a peer that each window system defines does only what the
-// system must (see backend.h).
+// The form keeps its state and makes every decision of placement, scrolling,
+// focus and drawing. Its canvas records into the retained frame, which
+// brings the surface up to date when the window system paints; a peer that
+// each window system defines does only what the system must (form_peer.h).
 class TForm {
 public:
     TForm();
@@ -54,34 +58,43 @@ public:
     // Clears the whole client area to the window's colour, at once.
     void Repaint();
     // Draws in device pixels, with the window's font scaled to the screen.
-    TCanvas& Canvas();
+    TCanvas& Canvas() { return frame_.Canvas(); }
 
     // A new button on the form, owned by it.
     TButton& AddButton();
 
-    // Used by the creating application.
+    // What the creating application does (and tests standing in for it).
     void RaiseCreate();
     void ShowInRecordedState();
 
     // What the window system did, told by the peer.
-    void Shown();
-    void ClientAreaResized();
-    void Activated();
-    void Scrolled();
-    void DensityChanged();
-    void KeyTyped(char key);
+    void Shown(TBadge<TFormPeer>);
+    void ClientAreaResized(TBadge<TFormPeer>);
+    void Activated(TBadge<TFormPeer>);
+    void Scrolled(TBadge<TFormPeer>);
+    void DensityChanged(TBadge<TFormPeer>);
+    void KeyTyped(TBadge<TFormPeer>, char key);
+    // The surface with everything drawn so far on it, for a peer that reads it.
+    void BringSurfaceUpToDate(TBadge<TFormPeer>);
+    // For a paint: the surface up to date, and the areas that changed since
+    // the last paint, which the paint then copies to the screen.
+    TDamageList TakeUnshown(TBadge<TFormPeer>);
 
-    // Used by the form's buttons.
-    void ControlPlaced();
-    void ControlVisibilityChanged(TButton& control, const TClientRect& formerClientArea);
-    void ControlFocused(const TButton& control);
-    void HandlerDone();
+    // What the form's buttons tell it.
+    void ControlPlaced(TBadge<TButton>);
+    void ControlVisibilityChanged(TBadge<TButton>, TButton& control, const TClientRect& formerClientArea);
+    void ControlFocused(TBadge<TButton>, const TButton& control);
+    void HandlerDone(TBadge<TButton>);
+
     TClientRect ClientBoundsOf(const TButton& control) const;
     int ClientDpi() const;
-
     TFormPeer& Peer() { return *peer_; }
 
 private:
+    void BringUpToDate();
+    void Invalidate();
+    void FirstShown();
+    void CoverClientArea();
     int ToClientUnits(int pixels) const;
     TClientRect ContentBoundsOf(const TButton& control) const;
     TClientSize ContentExtent() const;
@@ -93,6 +106,11 @@ private:
     bool AShownControlHasTheFocus() const;
 
     std::unique_ptr<TFormPeer> peer_;
+    // On the peer's surface; it goes after the frame that draws with it.
+    std::unique_ptr<TPixelCanvas> canvas_;
+    TRetainedFrame frame_;
+    // What changed on the surface since the screen last showed it.
+    TDamageList unshown_;
     // Declared after the peer, so they go first.
     std::vector<std::unique_ptr<TButton>> controls_;
     TWindowState windowState_ = wsNormal;

@@ -3,8 +3,8 @@
 // every window system.
 #include "form.h"
 
-#include "backend.h"
 #include "button.h"
+#include "form_peer.h"
 #include "scroll_to_show.h"
 
 #include <algorithm>
@@ -83,7 +83,7 @@ void TForm::UpdateScrolling()
         peer_->SetScrollPosition(TScrollAxis::Horizontal, ToClientUnits(storedScrollLeft_));
         peer_->SetScrollPosition(TScrollAxis::Vertical, ToClientUnits(storedScrollTop_));
     }
-    peer_->CoverClientArea();
+    CoverClientArea();
     PositionControls();
     settling_ = false;
 }
@@ -124,31 +124,39 @@ void TForm::FocusFirstControlOrSelf()
     peer_->FocusSelf();
 }
 
-void TForm::ControlPlaced()
+void TForm::ControlPlaced(TBadge<TButton>)
 {
     UpdateScrolling();
 }
 
-void TForm::ControlVisibilityChanged(TButton& control, const TClientRect& formerClientArea)
+// The area the control leaves, and whatever the scroll bars give back to
+// the client area, are cleared at once.
+void TForm::ControlVisibilityChanged(TBadge<TButton>, TButton& control, const TClientRect& formerClientArea)
 {
     if (!control.Shown() && !AShownControlHasTheFocus()) peer_->FocusSelf();
     const TClientSize before = peer_->ClientSize();
     UpdateScrolling();
     const TClientSize after = peer_->ClientSize();
-    peer_->ClearClientArea(formerClientArea);
-    // Whatever the scroll bars gave back to the client area.
-    peer_->ClearClientArea({before.Width, 0, after.Width - before.Width, after.Height});
-    peer_->ClearClientArea({0, before.Height, after.Width, after.Height - before.Height});
+    for (const TClientRect& area :
+         {formerClientArea, TClientRect{before.Width, 0, after.Width - before.Width, after.Height},
+          TClientRect{0, before.Height, after.Width, after.Height - before.Height}})
+        if (area.Width > 0 && area.Height > 0) frame_.ClearArea(peer_->ToSurfacePixels(area));
+    Invalidate();
 }
 
-void TForm::ControlFocused(const TButton& control)
+void TForm::ControlFocused(TBadge<TButton>, const TButton& control)
 {
     ScrollIntoView(control);
 }
 
 // The stored scroll position holds until the window first shows; from then
 // on the focused control decides.
-void TForm::Shown()
+void TForm::Shown(TBadge<TFormPeer>)
+{
+    FirstShown();
+}
+
+void TForm::FirstShown()
 {
     if (shown_) return;
     UpdateScrolling();
@@ -156,17 +164,17 @@ void TForm::Shown()
     FocusFirstControlOrSelf();
 }
 
-void TForm::ClientAreaResized()
+void TForm::ClientAreaResized(TBadge<TFormPeer>)
 {
     UpdateScrolling();
 }
 
-void TForm::Activated()
+void TForm::Activated(TBadge<TFormPeer>)
 {
     if (!AShownControlHasTheFocus()) FocusFirstControlOrSelf();
 }
 
-void TForm::Scrolled()
+void TForm::Scrolled(TBadge<TFormPeer>)
 {
     PositionControls();
 }

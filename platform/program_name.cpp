@@ -1,6 +1,7 @@
 #include "program_name.h"
 
 #include "application_title.h"
+#include "system.h"
 
 namespace {
 
@@ -19,5 +20,6 @@ const TProgramName& RunningProgram()
 
 void SetRunningProgram(const std::string& programPath)
 {
-    StoredProgramName() = {std::string(FileNameOf(programPath)), ApplicationTitle(programPath)};
+    StoredProgramName() = {std::string(FileNameOf(programPath)),
+                           ApplicationTitle(programPath, ThisBackend.ToLowerCase)};
 }

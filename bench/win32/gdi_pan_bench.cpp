@@ -1,14 +1,12 @@
-// The Windows program's pan step on GDI: clearing the retained bitmap and
-// drawing the sample map, at once and as the form does it (recorded, then
-// presented touching only the old and new map), against the floor of the
-// same work, the bare clear. Run it in the sample map's folder. Google Benchmark is not built for Windows here, so this
-// times medians itself.
-#include "dib_surface.h"
+// The Windows program's pan step: clearing the retained bitmap and drawing
+// the map with the pixel canvas and GDI's glyphs, at once and as the form
+// does it (recorded, then presented touching only the old and new map),
+// against the floor of the same work, GDI's bare clear of the bitmap. Run it in the sample map's folder. Google
+// Benchmark is not built for Windows here, so this times medians itself.
+#include "dib_canvas.h"
 #include "draw_map.h"
-#include "gdi_canvas.h"
 #include "region_loader.h"
 #include "retained_frame.h"
-#include "win32_font.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,14 +35,13 @@ int main()
 {
     TRegionTable regions;
     LoadRegions(regions);
-    TDibSurface surface({1920, 1080}, GetSysColor(COLOR_BTNFACE));
-    const HFONT font = MakeFont({"MS Sans Serif", -11}, 96);
-    TGdiCanvas canvas;
-    canvas.Attach(surface.Dc(), surface.Size());
-    canvas.SetFont(font);
+    TDibCanvas canvas({1920, 1080}, GetSysColor(COLOR_BTNFACE));
+    TDibSurface& surface = canvas.Surface;
     constexpr int Runs = 200;
     std::int32_t offset = 250;
-    const double clear = MedianMicroseconds([&] { surface.Clear(); }, Runs);
+    const RECT all{0, 0, 1920, 1080};
+    const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+    const double clear = MedianMicroseconds([&] { FillRect(surface.Dc(), &all, face); }, Runs);
     const double pan = MedianMicroseconds(
         [&] {
             surface.Clear();
@@ -52,7 +49,6 @@ int main()
             DrawMap(canvas, regions, offset, 250);
         },
         Runs);
-    canvas.SetBackground(GetSysColor(COLOR_BTNFACE));
     TRetainedFrame frame(canvas);
     const double recordedPan = MedianMicroseconds(
         [&] {
@@ -67,5 +63,4 @@ int main()
     std::printf("GdiDrawMapSample              %8.1f us  %.2fx the clear\n", draw, draw / clear);
     std::printf("GdiPanStepSample (clear+draw) %8.1f us  %.2fx the clear\n", pan, pan / clear);
     std::printf("GdiPanStepSample, recorded    %8.1f us  %.2fx the clear\n", recordedPan, recordedPan / clear);
-    DeleteObject(font);
 }

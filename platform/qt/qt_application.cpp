@@ -1,6 +1,7 @@
-#include "backend.h"
+#include "qt_application.h"
 
 #include "program_name.h"
+#include "system.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -79,7 +80,7 @@ bool HasADisplay()
 
 } // namespace
 
-std::unique_ptr<TApplicationPeer> MakeApplicationPeer(int argc, char** argv)
+std::unique_ptr<TApplicationPeer> MakeQtApplicationPeer(int argc, char** argv)
 {
     static char fallbackName[] = "program";
     char* programPath = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;

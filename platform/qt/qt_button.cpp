@@ -10,7 +10,7 @@ TQtButton::TQtButton(TButton& button, QWidget& parent) : QPushButton(&parent), b
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     hide(); // until its form places it
-    connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
+    connect(this, &QPushButton::clicked, this, [this] { button_.Click(Badge()); });
 }
 
 // Qt scales the 96-dpi font to the screen itself.
@@ -40,5 +40,5 @@ void TQtButton::keyReleaseEvent(QKeyEvent* event)
 void TQtButton::focusInEvent(QFocusEvent* event)
 {
     QPushButton::focusInEvent(event);
-    button_.FocusEntered();
+    button_.FocusEntered(Badge());
 }

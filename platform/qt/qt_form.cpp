@@ -1,8 +1,8 @@
 #include "qt_form.h"
 
 #include "device_pixels.h"
+#include "pixel_palette.h"
 #include "qt_button.h"
-#include "qt_colors.h"
 #include "qt_font.h"
 #include "typed_characters.h"
 #include "x11_window.h"
@@ -41,10 +41,9 @@ QRect ToQRect(const TClientRect& r)
 
 } // namespace
 
-TQtForm::TQtForm(TForm& form)
-    : form_(form),
-      surface_(ToDevicePixels(ScreenSize(), devicePixelRatioF()), QApplication::font(), QApplication::palette())
+TQtForm::TQtForm(TForm& form) : form_(form), surface_(ToDevicePixels(ScreenSize(), devicePixelRatioF()))
 {
+    glyphs_.SetFont(QApplication::font(), Palette().WindowText);
     setFrameShape(QFrame::NoFrame);
     // The window takes the focus only by being given it: a click on its
     // empty area must not take the focus from a control.
@@ -58,7 +57,7 @@ TQtForm::TQtForm(TForm& form)
 
 TQtForm::~TQtForm() = default;
 
-std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form)
+std::unique_ptr<TFormPeer> MakeQtFormPeer(TForm& form)
 {
     return std::make_unique<TQtForm>(form);
 }
@@ -80,22 +79,24 @@ void TQtForm::SetBounds(const TClientRect& outer)
     resize(storedOuter_.size());
 }
 
-void TQtForm::SetBackground(TColor color)
+TPixelPalette TQtForm::Palette() const
 {
-    surface_.SetBackground(ResolveColor(color, palette()));
+    const QPalette& colours = QApplication::palette();
+    return {TPixelPalette::TOrder::Xrgb, 0xFF000000, colours.color(QPalette::Button).rgba(),
+            colours.color(QPalette::WindowText).rgba()};
 }
 
 void TQtForm::SetFont(const TFontDescription& font)
 {
     setFont(ToQFont(font));
     fontScale_ = DeviceScale();
-    surface_.SetFont(ToQFont(font, fontScale_));
+    glyphs_.SetFont(ToQFont(font, fontScale_), Palette().WindowText);
 }
 
 // A window that maps on, or moves to, a screen of another density.
 void TQtForm::FollowDensity()
 {
-    if (DeviceScale() != fontScale_) form_.DensityChanged();
+    if (DeviceScale() != fontScale_) form_.DensityChanged(Badge());
 }
 
 void TQtForm::ApplyWindowState(TWindowState state)
@@ -151,39 +152,38 @@ QPoint TQtForm::ScrollPosition() const
     return {ScrollPosition(TScrollAxis::Horizontal), ScrollPosition(TScrollAxis::Vertical)};
 }
 
-void TQtForm::CoverClientArea()
+void TQtForm::GrowSurface(std::int64_t width, std::int64_t height)
 {
-    surface_.GrowToCover(ToDevicePixels(viewport()->size(), DeviceScale()));
+    surface_.GrowToCover(QSize(static_cast<int>(width), static_cast<int>(height)));
 }
 
-void TQtForm::ClearSurface()
+TSurfaceRect TQtForm::ToSurfacePixels(const TClientRect& area) const
 {
-    surface_.Clear();
-    Present();
+    const QRect device = ToDevicePixels(ToQRect(area), DeviceScale());
+    if (device.isEmpty()) return {};
+    return {device.left(), device.top(), std::int64_t{device.right()} + 1, std::int64_t{device.bottom()} + 1};
 }
 
-void TQtForm::ClearClientArea(const TClientRect& area)
+// Qt merges the asks of any number of handlers into one paint, which
+// presents their net result.
+void TQtForm::Invalidate(std::span<const TSurfaceRect> areas)
 {
-    surface_.Clear(ToDevicePixels(ToQRect(area), DeviceScale()));
-    Present();
-}
-
-// Asks for a paint of what the next present changes; Qt merges the asks of
-// any number of handlers into one paint, which presents their net result.
-void TQtForm::Present()
-{
-    const TRetainedFrame::TDamage damage = surface_.PendingDamage();
     const qreal scale = DeviceScale();
     QRegion region;
-    for (const TSurfaceRect& r : {damage.Cleared, damage.Drawn})
-        if (!r.Empty()) region += ToLogicalPixels(r, scale);
+    for (const TSurfaceRect& r : areas) region += ToLogicalPixels(r, scale);
     if (!region.isEmpty()) viewport()->update(region);
+}
+
+const QImage& TQtForm::Surface()
+{
+    form_.BringSurfaceUpToDate(Badge());
+    return surface_.Image();
 }
 
 void TQtForm::scrollContentsBy(int /*dx*/, int /*dy*/)
 {
     // The surface stays in client coordinates; only the controls move.
-    form_.Scrolled();
+    form_.Scrolled(Badge());
 }
 
 bool TQtForm::viewportEvent(QEvent* event)
@@ -191,12 +191,13 @@ bool TQtForm::viewportEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::Paint: {
         const QRect area = static_cast<QPaintEvent*>(event)->rect();
+        form_.TakeUnshown(Badge());
         QPainter painter(viewport());
         const qreal scale = DeviceScale();
         surface_.PaintOnto(painter, ToDevicePixels(area, scale), scale);
         return true;
     }
-    case QEvent::Resize: form_.ClientAreaResized(); return true;
+    case QEvent::Resize: form_.ClientAreaResized(Badge()); return true;
     default: return QAbstractScrollArea::viewportEvent(event);
     }
 }
@@ -205,7 +206,7 @@ void TQtForm::keyPressEvent(QKeyEvent* event)
 {
     // Arrow and page keys do not scroll the window, as they would by default.
     event->accept();
-    for (char key : TypedCharacters(*event)) form_.KeyTyped(key);
+    for (char key : TypedCharacters(*event)) form_.KeyTyped(Badge(), key);
 }
 
 void TQtForm::keyReleaseEvent(QKeyEvent* event)
@@ -217,14 +218,14 @@ void TQtForm::showEvent(QShowEvent* event)
 {
     QAbstractScrollArea::showEvent(event);
     FollowDensity();
-    form_.Shown();
+    form_.Shown(Badge());
 }
 
 bool TQtForm::event(QEvent* event)
 {
     const bool handled = QAbstractScrollArea::event(event);
     switch (event->type()) {
-    case QEvent::WindowActivate: form_.Activated(); break;
+    case QEvent::WindowActivate: form_.Activated(Badge()); break;
     case QEvent::ScreenChangeInternal: FollowDensity(); break;
     default: break;
     }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "backend.h"
-#include "retained_surface.h"
+#include "form.h"
+#include "form_peer.h"
+#include "qt_glyphs.h"
+#include "qt_surface.h"
 
 #include <QAbstractScrollArea>
 
 // The form as a Qt widget: a scroll area whose viewport shows the retained
-// surface (see TRetainedSurface) and holds the controls. Client units are
-// Qt's 96-dpi pixels; the surface counts in device pixels.
+// surface and holds the controls. Client units are Qt's 96-dpi pixels; the
+// surface counts in device pixels.
 class TQtForm final : public QAbstractScrollArea, public TFormPeer {
     Q_OBJECT
 public:
@@ -19,7 +21,6 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetBounds(const TClientRect& outer) override;
     void SetFont(const TFontDescription& font) override;
-    void SetBackground(TColor color) override;
     void ApplyWindowState(TWindowState state) override;
     void Show(TWindowState state) override;
     void FocusSelf() override { setFocus(Qt::OtherFocusReason); }
@@ -27,17 +28,19 @@ public:
     void SetScrollRange(TScrollAxis axis, int content, int visible) override;
     int ScrollPosition(TScrollAxis axis) const override;
     void SetScrollPosition(TScrollAxis axis, int position) override;
-    void CoverClientArea() override;
-    void ClearSurface() override;
-    void ClearClientArea(const TClientRect& area) override;
-    TCanvas& Canvas() override { return surface_.Canvas(); }
-    void Present() override;
+    TPixelHost& PixelHost() override { return surface_; }
+    TGlyphSource& Glyphs() override { return glyphs_; }
+    TPixelPalette Palette() const override;
+    void SetBackground(std::uint32_t pixel) override { surface_.SetBackground(pixel); }
+    void GrowSurface(std::int64_t width, std::int64_t height) override;
+    TSurfaceRect ToSurfacePixels(const TClientRect& area) const override;
+    void Invalidate(std::span<const TSurfaceRect> areas) override;
 
     // Device pixels per 96-dpi pixel of the screen the window is on.
     qreal DeviceScale() const { return devicePixelRatioF(); }
     // In device pixels, as the next paint will show it: the form presents
     // first. For tests, which read it right after a handler.
-    const QImage& Surface() { return surface_.Image(); }
+    const QImage& Surface();
     QPoint ScrollPosition() const;
     QColor BackgroundColor() const { return surface_.Background(); }
 
@@ -53,7 +56,8 @@ private:
     void FollowDensity();
 
     TForm& form_;
-    TRetainedSurface surface_;
+    TQtSurface surface_;
+    TQtGlyphs glyphs_;
     QRect storedOuter_;
     qreal fontScale_ = 1;
 };
@@ -63,3 +67,5 @@ inline TQtForm& QtWidgetOf(TForm& form)
 {
     return static_cast<TQtForm&>(form.Peer());
 }
+
+std::unique_ptr<TFormPeer> MakeQtFormPeer(TForm& form);

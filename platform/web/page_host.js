@@ -2,7 +2,28 @@
 // It runs inside the program's module, one per run of the program; the page
 // (packaging/web/page.js) hands it the element to live in as Module.root
 // and takes it down again with dispose() before a new run starts.
+// What the page tells the program (web_events.cpp), by the peer it is for.
+const MordoviaEvents = {
+  paint: '_mordovia_form_paint',
+  keyTyped: '_mordovia_form_key_typed',
+  resized: '_mordovia_form_resized',
+  activated: '_mordovia_form_activated',
+  scrolled: '_mordovia_form_scrolled',
+  densityChanged: '_mordovia_form_density_changed',
+  buttonClicked: '_mordovia_button_clicked',
+  buttonFocused: '_mordovia_button_focused',
+};
+
 class MordoviaHost {
+  static devicePixelRatio() {
+    return window.devicePixelRatio || 1;
+  }
+
+  // Lower case by the browser's rules; under node too, where no page is.
+  static lowerCase(text) {
+    return text.toLowerCase();
+  }
+
   constructor(module, root) {
     this.module = module;
     this.root = root;
@@ -41,7 +62,7 @@ class MordoviaHost {
     // leaves the captions' font alone.
     this.fontProbe = document.createElement('canvas').getContext('2d');
     this.listen(this.scroller, 'keydown', (event) => this.keyDown(event));
-    this.listen(this.scroller, 'scroll', () => this.call('_mordovia_form_scrolled'));
+    this.listen(this.scroller, 'scroll', () => this.tell('scrolled'));
     // A click on the client area moves the focus nowhere, as on the desktop.
     this.listen(this.window, 'mousedown', (event) => {
       if (!(event.target instanceof HTMLButtonElement)) event.preventDefault();
@@ -57,7 +78,7 @@ class MordoviaHost {
       this.wholeCopyPending = true;
       this.requestFrame();
     });
-    this.listen(window, 'focus', () => this.call('_mordovia_form_activated'));
+    this.listen(window, 'focus', () => this.tell('activated'));
     this.followDensity();
     this.sizeCanvas();
   }
@@ -70,7 +91,7 @@ class MordoviaHost {
   // Zooming the page or moving it to another screen changes the ratio;
   // a zoom resizes the viewport too, and either event may come first.
   followDensity() {
-    this.ratio = window.devicePixelRatio || 1;
+    this.ratio = MordoviaHost.devicePixelRatio();
     const query = matchMedia(`(resolution: ${this.ratio}dppx)`);
     const changed = () => this.resized();
     query.addEventListener('change', changed, {once: true});
@@ -86,14 +107,18 @@ class MordoviaHost {
     this.root.replaceChildren();
   }
 
-  call(name, ...args) {
-    if (this.form) this.module[name](this.form, ...args);
+  tell(event, ...args) {
+    if (this.form) this.module[MordoviaEvents[event]](this.form, ...args);
+  }
+
+  tellButton(event, peer) {
+    if (this.form) this.module[MordoviaEvents[event]](peer);
   }
 
   // The browser tells of a zoom at its next frame; a key or click that
   // comes before it is handled at the new density already.
   catchUpWithZoom() {
-    if ((window.devicePixelRatio || 1) !== this.ratio) this.resized();
+    if (MordoviaHost.devicePixelRatio() !== this.ratio) this.resized();
   }
 
   keyDown(event) {
@@ -102,22 +127,22 @@ class MordoviaHost {
     // Keys that type nothing (arrows, Page Down) do not scroll either.
     if (!/^F\d+$/.test(event.key)) event.preventDefault();
     if (event.altKey || event.key.length !== 1) return;
-    this.call('_mordovia_form_key_typed', event.key.charCodeAt(0));
+    this.tell('keyTyped', event.key.charCodeAt(0));
   }
 
   resized() {
     this.sizeCanvas();
-    if ((window.devicePixelRatio || 1) !== this.ratio) {
+    if (MordoviaHost.devicePixelRatio() !== this.ratio) {
       this.stopFollowingDensity();
       this.followDensity();
-      this.call('_mordovia_form_density_changed');
+      this.tell('densityChanged');
     }
-    this.call('_mordovia_form_resized');
+    this.tell('resized');
   }
 
   // The canvas covers the client area in device pixels, shown 1:1.
   sizeCanvas() {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = MordoviaHost.devicePixelRatio();
     const width = Math.ceil(this.scroller.clientWidth * ratio);
     const height = Math.ceil(this.scroller.clientHeight * ratio);
     if (this.canvas.width !== width || this.canvas.height !== height) {
@@ -138,13 +163,41 @@ class MordoviaHost {
       this.frameRequested = 0;
       const whole = this.wholeCopyPending;
       this.wholeCopyPending = false;
-      this.call('_mordovia_form_paint', whole ? 1 : 0);
+      this.tell('paint', whole ? 1 : 0);
     });
   }
 
-  copyToScreen(pixels, width, height, left, top, right, bottom) {
-    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+  // The surface's RGBA bytes, of which the area goes to the screen.
+  copyToScreen(bytes, width, height, left, top, right, bottom) {
     this.context.putImageData(new ImageData(bytes, width, height), 0, 0, left, top, right - left, bottom - top);
+  }
+
+  attachForm(form) {
+    this.form = form;
+  }
+
+  setTitle(title) {
+    document.title = title;
+  }
+
+  focusPage() {
+    this.focus(this.scroller);
+  }
+
+  clientWidth() {
+    return this.scroller.clientWidth;
+  }
+
+  clientHeight() {
+    return this.scroller.clientHeight;
+  }
+
+  screenWidth() {
+    return screen.width;
+  }
+
+  screenHeight() {
+    return screen.height;
   }
 
   showForm() {
@@ -186,14 +239,30 @@ class MordoviaHost {
     button.hidden = true;
     button.addEventListener('click', () => {
       this.catchUpWithZoom();
-      if (this.form) this.module._mordovia_button_clicked(peer);
+      this.tellButton('buttonClicked', peer);
     });
-    button.addEventListener('focus', () => {
-      if (this.form) this.module._mordovia_button_focused(peer);
-    });
+    button.addEventListener('focus', () => this.tellButton('buttonFocused', peer));
     this.controls.appendChild(button);
     this.buttons.push(button);
     return this.buttons.length - 1;
+  }
+
+  setButtonCaption(button, caption) {
+    this.buttons[button].textContent = caption;
+  }
+
+  showButton(button, shown) {
+    this.buttons[button].hidden = !shown;
+  }
+
+  focusButton(button) {
+    this.focus(this.buttons[button]);
+  }
+
+  // Until the window shows, the focus it is to have counts.
+  buttonFocused(button) {
+    const element = this.buttons[button];
+    return document.activeElement === element || (!this.revealed && this.wantFocus === element);
   }
 
   setPageColour(rgb) {
@@ -247,6 +316,14 @@ class MordoviaHost {
     const metrics = this.textContext.measureText('0');
     this.fontAscent = Math.round(metrics.fontBoundingBoxAscent);
     this.fontHeight = this.fontAscent + Math.round(metrics.fontBoundingBoxDescent);
+    return this.fontHeight;
+  }
+
+  // The coverage of the caption rasterized last, once.
+  takeCaptionCoverage() {
+    const coverage = this.lastCoverage;
+    this.lastCoverage = null;
+    return coverage;
   }
 
   // The text in black on a clear canvas, with room around its cell for

@@ -1,4 +1,4 @@
-#include "backend.h"
+#include "web_application.h"
 
 #include "program_name.h"
 
@@ -19,7 +19,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<TApplicationPeer> MakeApplicationPeer(int argc, char** argv)
+std::unique_ptr<TApplicationPeer> MakeWebApplicationPeer(int argc, char** argv)
 {
     SetRunningProgram(argc > 0 && argv[0] != nullptr ? argv[0] : "mordovia-map");
     return std::make_unique<TWebApplication>();

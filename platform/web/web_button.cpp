@@ -1,7 +1,7 @@
 #include "web_button.h"
 
-#include "web_canvas.h"
 #include "web_page.h"
+#include "web_palette.h"
 
 TWebButton::TWebButton(TButton& button) : button_(button), element_(WebPage::AddButton(this)) {}
 
@@ -14,7 +14,7 @@ void TWebButton::SetCaption(const std::string& caption)
 void TWebButton::SetFont(const TFontDescription& font, int /*dpi*/)
 {
     WebPage::SetButtonFont(element_, font.Name.c_str(), font.Height, font.Bold, font.Italic,
-                           ToSurfacePixel(font.Color, SystemPalette()) & 0xFFFFFF);
+                           BrowserPalette().Pixel(font.Color) & 0xFFFFFF);
 }
 
 void TWebButton::MoveTo(const TClientRect& bounds)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "backend.h"
+#include "button.h"
+#include "form_peer.h"
 
 // A button as an HTML button over the page's canvas.
 class TWebButton final : public TButtonPeer {
@@ -15,8 +16,8 @@ public:
     bool Focused() const override;
 
     // What the page tells it.
-    void Clicked() { button_.Click(); }
-    void FocusEntered() { button_.FocusEntered(); }
+    void Clicked() { button_.Click(Badge()); }
+    void FocusEntered() { button_.FocusEntered(Badge()); }
 
 private:
     TButton& button_;

@@ -1,10 +1,25 @@
 // What the page (page_host.js) tells the program: each event names the
-// peer it is for.
+// peer it is for. The form attaches itself here, which also links these
+// in, and their own attribute exports them.
 
 #include "web_button.h"
 #include "web_form.h"
+#include "web_page.h"
 
 #include <emscripten/emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, JsAttachForm, (void* form), { Module.host.attachForm(form); });
+// clang-format on
+
+} // namespace
+
+void WebPage::AttachForm(TWebForm* form)
+{
+    JsAttachForm(form);
+}
 
 extern "C" {
 

@@ -2,6 +2,7 @@
 
 #include "web_button.h"
 #include "web_page.h"
+#include "web_palette.h"
 #include "windows1251.h"
 
 #include <cmath>
@@ -18,24 +19,9 @@ int ToDevice(int cssPixels, double scale)
     return static_cast<int>(std::ceil(cssPixels * scale));
 }
 
-// The device pixels that show any of the client rectangle.
-TSurfaceRect ToDevicePixels(const TClientRect& area, double scale)
-{
-    return {static_cast<std::int64_t>(std::floor(area.Left * scale)),
-            static_cast<std::int64_t>(std::floor(area.Top * scale)),
-            static_cast<std::int64_t>(std::ceil(area.Right() * scale)),
-            static_cast<std::int64_t>(std::ceil(area.Bottom() * scale))};
-}
-
-// Of a rectangle on the surface, so no product overflows.
-std::int64_t AreaOf(const TSurfaceRect& area)
-{
-    return area.Empty() ? 0 : (area.Right - area.Left) * (area.Bottom - area.Top);
-}
-
 } // namespace
 
-std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form)
+std::unique_ptr<TFormPeer> MakeWebFormPeer(TForm& form)
 {
     return std::make_unique<TWebForm>(form);
 }
@@ -43,14 +29,10 @@ std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form)
 TWebForm::TWebForm(TForm& form)
     : form_(form),
       scale_(WebPage::DevicePixelRatio()),
-      palette_(SystemPalette()),
-      surface_(ToDevice(WebPage::ScreenWidth(), scale_), ToDevice(WebPage::ScreenHeight(), scale_),
-               palette_.ButtonFace),
-      canvas_(surface_, palette_)
+      palette_(BrowserPalette()),
+      surface_(ToDevice(WebPage::ScreenWidth(), scale_), ToDevice(WebPage::ScreenHeight(), scale_), palette_.ButtonFace)
 {
     WebPage::AttachForm(this);
-    WebPage::SetPageColour(palette_.ButtonFace & 0xFFFFFF);
-    CoverClientArea();
 }
 
 TWebForm::~TWebForm()
@@ -73,22 +55,15 @@ void TWebForm::SetBounds(const TClientRect& /*outer*/) {}
 
 void TWebForm::ApplyWindowState(TWindowState /*state*/) {}
 
-// What was drawn before stays in the font it was drawn in.
 void TWebForm::SetFont(const TFontDescription& font)
 {
-    BringSurfaceUpToDate();
-    canvas_.SetFont(font, scale_);
+    glyphs_.SetFont(font, scale_, palette_.Pixel(font.Color));
 }
 
-// Clearing from now on gives the new colour; the next clear covers the
-// whole surface, which still shows the old one.
-void TWebForm::SetBackground(TColor color)
+void TWebForm::SetBackground(std::uint32_t pixel)
 {
-    BringSurfaceUpToDate();
-    const std::uint32_t pixel = ToSurfacePixel(color, palette_);
     surface_.SetBackground(pixel);
     WebPage::SetPageColour(pixel & 0xFFFFFF);
-    frame_.HoldWhole();
 }
 
 void TWebForm::Show(TWindowState /*state*/)
@@ -123,78 +98,39 @@ void TWebForm::SetScrollPosition(TScrollAxis axis, int position)
     WebPage::SetScrollPosition(AxisOf(axis), position); // the browser keeps it in range
 }
 
-// What was drawn before the surface grew is cut to its former size.
-void TWebForm::CoverClientArea()
+void TWebForm::GrowSurface(std::int64_t width, std::int64_t height)
 {
-    const TClientSize client = ClientSize();
-    const int width = ToDevice(client.Width, scale_), height = ToDevice(client.Height, scale_);
-    if (width <= surface_.Width() && height <= surface_.Height()) return;
-    BringSurfaceUpToDate();
-    surface_.GrowToCover(width, height);
-    NotShownYet(canvas_.Extent());
+    surface_.GrowToCover(static_cast<int>(width), static_cast<int>(height));
 }
 
-void TWebForm::ClearSurface()
+TSurfaceRect TWebForm::ToSurfacePixels(const TClientRect& area) const
 {
-    frame_.Clear();
-    Present();
-}
-
-void TWebForm::ClearClientArea(const TClientRect& area)
-{
-    frame_.ClearArea(ToDevicePixels(area, scale_));
-    Present();
+    return {static_cast<std::int64_t>(std::floor(area.Left * scale_)),
+            static_cast<std::int64_t>(std::floor(area.Top * scale_)),
+            static_cast<std::int64_t>(std::ceil(area.Right() * scale_)),
+            static_cast<std::int64_t>(std::ceil(area.Bottom() * scale_))};
 }
 
 // The page paints once before the browser's next frame, whatever number of
 // handlers draw before it.
-void TWebForm::Present()
+void TWebForm::Invalidate(std::span<const TSurfaceRect> /*areas*/)
 {
-    if (frame_.Pending() || !unshown_.empty()) WebPage::RequestFrame();
-}
-
-void TWebForm::BringSurfaceUpToDate()
-{
-    if (!frame_.Pending()) return;
-    const TRetainedFrame::TDamage damage = frame_.Present();
-    for (const TSurfaceRect& changed : {damage.Cleared, damage.Drawn})
-        if (!changed.Empty()) NotShownYet(changed);
-}
-
-// Areas far apart are copied apart; one that overlaps a kept one so much
-// that their union is no larger than the two takes it in (a pan step's old
-// and new bounds are copied once). Past a few they merge into one, so that
-// any number of presents between two paints keeps a bounded list.
-void TWebForm::NotShownYet(const TSurfaceRect& area)
-{
-    for (TSurfaceRect& kept : unshown_) {
-        const TSurfaceRect merged = Union(kept, area);
-        if (AreaOf(merged) <= AreaOf(kept) + AreaOf(area)) {
-            kept = merged;
-            return;
-        }
-    }
-    constexpr std::size_t MostAreasApart = 8;
-    if (unshown_.size() < MostAreasApart) {
-        unshown_.push_back(area);
-        return;
-    }
-    TSurfaceRect merged = area;
-    for (const TSurfaceRect& kept : unshown_) merged = Union(merged, kept);
-    unshown_.assign(1, merged);
+    WebPage::RequestFrame();
 }
 
 void TWebForm::Paint(bool whole)
 {
-    BringSurfaceUpToDate();
-    if (whole) unshown_.assign(1, canvas_.Extent());
-    for (const TSurfaceRect& area : unshown_) CopyToScreen(area);
-    unshown_.clear();
+    const TDamageList unshown = form_.TakeUnshown(Badge());
+    if (whole) {
+        CopyToScreen(surface_.Extent());
+        return;
+    }
+    for (const TSurfaceRect& area : unshown.Areas()) CopyToScreen(area);
 }
 
 void TWebForm::CopyToScreen(const TSurfaceRect& area)
 {
-    const TSurfaceRect shown = Intersection(area, canvas_.Extent());
+    const TSurfaceRect shown = Intersection(area, surface_.Extent());
     if (shown.Empty()) return;
     WebPage::CopyToScreen(surface_.Data(), surface_.Width(), surface_.Height(), static_cast<int>(shown.Left),
                           static_cast<int>(shown.Top), static_cast<int>(shown.Right), static_cast<int>(shown.Bottom));
@@ -202,7 +138,7 @@ void TWebForm::CopyToScreen(const TSurfaceRect& area)
 
 void TWebForm::CharacterTyped(char16_t character)
 {
-    if (const auto byte = UnicodeToWindows1251(character)) form_.KeyTyped(static_cast<char>(*byte));
+    if (const auto byte = UnicodeToWindows1251(character)) form_.KeyTyped(Badge(), static_cast<char>(*byte));
 }
 
 // Zoomed, or moved to a screen of another density: what is drawn from now
@@ -212,7 +148,7 @@ void TWebForm::DensityChanged()
 {
     const double scale = WebPage::DevicePixelRatio();
     if (scale == scale_) return;
-    BringSurfaceUpToDate();
+    form_.BringSurfaceUpToDate(Badge());
     scale_ = scale;
-    form_.DensityChanged();
+    form_.DensityChanged(Badge());
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "backend.h"
-#include "retained_frame.h"
-#include "web_canvas.h"
+#include "form.h"
+#include "form_peer.h"
+#include "pixel_palette.h"
+#include "web_glyphs.h"
 #include "web_surface.h"
-
-#include <vector>
 
 // The form as the page: its client area is the browser's viewport, which
 // scrolls over the form's buttons while the retained surface stays in
@@ -23,7 +22,6 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetBounds(const TClientRect& outer) override;
     void SetFont(const TFontDescription& font) override;
-    void SetBackground(TColor color) override;
     void ApplyWindowState(TWindowState state) override;
     void Show(TWindowState state) override;
     void FocusSelf() override;
@@ -31,31 +29,30 @@ public:
     void SetScrollRange(TScrollAxis axis, int content, int visible) override;
     int ScrollPosition(TScrollAxis axis) const override;
     void SetScrollPosition(TScrollAxis axis, int position) override;
-    void CoverClientArea() override;
-    void ClearSurface() override;
-    void ClearClientArea(const TClientRect& area) override;
-    TCanvas& Canvas() override { return frame_.Canvas(); }
-    void Present() override;
+    TPixelHost& PixelHost() override { return surface_; }
+    TGlyphSource& Glyphs() override { return glyphs_; }
+    TPixelPalette Palette() const override { return palette_; }
+    void SetBackground(std::uint32_t pixel) override;
+    void GrowSurface(std::int64_t width, std::int64_t height) override;
+    TSurfaceRect ToSurfacePixels(const TClientRect& area) const override;
+    void Invalidate(std::span<const TSurfaceRect> areas) override;
 
     // What the page tells it.
     void Paint(bool whole);
     void CharacterTyped(char16_t character);
-    void Resized() { form_.ClientAreaResized(); }
-    void Activated() { form_.Activated(); }
-    void Scrolled() { form_.Scrolled(); }
+    void Resized() { form_.ClientAreaResized(Badge()); }
+    void Activated() { form_.Activated(Badge()); }
+    void Scrolled() { form_.Scrolled(Badge()); }
     void DensityChanged();
 
 private:
-    void BringSurfaceUpToDate();
-    void NotShownYet(const TSurfaceRect& area);
     void CopyToScreen(const TSurfaceRect& area);
 
     TForm& form_;
     double scale_;
-    TWebPalette palette_;
+    TPixelPalette palette_;
     TWebSurface surface_;
-    TWebCanvas canvas_;
-    TRetainedFrame frame_{canvas_};
-    // What changed on the surface since the screen last showed it.
-    std::vector<TSurfaceRect> unshown_;
+    TWebGlyphs glyphs_;
 };
+
+std::unique_ptr<TFormPeer> MakeWebFormPeer(TForm& form);

@@ -10,6 +10,7 @@ class TWebForm;
 
 namespace WebPage {
 
+// The form the page's events are for (web_events.cpp); none at null.
 void AttachForm(TWebForm* form);
 void SetTitle(const char* title);
 void SetPageColour(std::uint32_t rgb);
@@ -42,9 +43,8 @@ bool ButtonFocused(int button);
 
 // 0 the button face, 1 the window text: the browser's own system colours.
 std::uint32_t SystemColour(int which);
-void SetCanvasFont(const char* family, int height, double scale, bool bold, bool italic);
-// The canvas font's cell height in device pixels.
-int CanvasFontHeight();
+// Returns the font's cell height in device pixels.
+int SetCanvasFont(const char* family, int height, double scale, bool bold, bool italic);
 // Rasterizes the text in black: its advance width, and its coverage in a
 // box from the cell's top-left corner, kept until TakeCaptionCoverage.
 struct TCaptionBox {

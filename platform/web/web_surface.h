@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_surface.h"
+#include "pixel_host.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,17 +11,17 @@
 // bytes R, G, B, A in memory, as the canvas takes them; it counts in device
 // pixels, grows (keeping its pixels) when the client area outgrows it, and
 // never shrinks.
-class TWebSurface {
+class TWebSurface final : public TPixelHost {
 public:
     TWebSurface(int width, int height, std::uint32_t background);
+
+    TSurfaceRect Extent() const override { return {0, 0, width_, height_}; }
+    TPixelSurface Rows() override { return {pixels_.data(), width_, height_, width_}; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::uint32_t* Data() const { return pixels_.data(); }
-    TPixelSurface Pixels() { return {pixels_.data(), width_, height_, width_}; }
-
     void SetBackground(std::uint32_t pixel) { background_ = pixel; }
-    std::uint32_t Background() const { return background_; }
     void GrowToCover(int width, int height);
 
 private:

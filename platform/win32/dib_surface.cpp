@@ -1,19 +1,20 @@
 #include "dib_surface.h"
 
-#include "win32_colors.h"
+#include "ellipse_fill.h"
+#include "surface_growth.h"
 
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 
-TDibSurface::TDibSurface(SIZE initialSize, COLORREF background)
+TDibSurface::TDibSurface(SIZE initialSize, std::uint32_t background)
     : dc_(CreateCompatibleDC(nullptr)),
       size_{std::max<LONG>(initialSize.cx, 1), std::max<LONG>(initialSize.cy, 1)},
       background_(background)
 {
     if (dc_ == nullptr) throw std::runtime_error("Error creating window device context");
     try {
-        bitmap_ = MakeBitmap(size_);
+        bitmap_ = MakeBitmap(size_, bits_);
     } catch (...) {
         DeleteDC(dc_);
         throw;
@@ -29,7 +30,7 @@ TDibSurface::~TDibSurface()
     DeleteDC(dc_);
 }
 
-HBITMAP TDibSurface::MakeBitmap(SIZE size)
+HBITMAP TDibSurface::MakeBitmap(SIZE size, std::uint32_t*& bits)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -38,41 +39,45 @@ HBITMAP TDibSurface::MakeBitmap(SIZE size)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    void* memory = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
     if (bitmap == nullptr) throw std::bad_alloc();
+    bits = static_cast<std::uint32_t*>(memory);
     return bitmap;
+}
+
+TPixelSurface TDibSurface::Rows()
+{
+    GdiFlush();
+    return {bits_, static_cast<int>(size_.cx), static_cast<int>(size_.cy), size_.cx};
 }
 
 void TDibSurface::GrowToCover(SIZE size)
 {
     const SIZE grown{std::max(size_.cx, size.cx), std::max(size_.cy, size.cy)};
     if (grown.cx == size_.cx && grown.cy == size_.cy) return;
-    const HBITMAP larger = MakeBitmap(grown);
-    const HDC copy = CreateCompatibleDC(dc_);
-    const HGDIOBJ previous = SelectObject(copy, larger);
-    FillWithColour(copy, RECT{0, 0, grown.cx, grown.cy}, background_);
-    BitBlt(copy, 0, 0, size_.cx, size_.cy, dc_, 0, 0, SRCCOPY);
-    SelectObject(copy, previous);
-    DeleteDC(copy);
+    std::uint32_t* bits = nullptr;
+    const HBITMAP larger = MakeBitmap(grown, bits);
+    CopyIntoGrown(Rows(), {bits, static_cast<int>(grown.cx), static_cast<int>(grown.cy), grown.cx}, background_);
     SelectObject(dc_, larger);
     DeleteObject(bitmap_);
     bitmap_ = larger;
+    bits_ = bits;
     size_ = grown;
 }
 
 void TDibSurface::Clear()
 {
-    Clear(RECT{0, 0, size_.cx, size_.cy});
-}
-
-void TDibSurface::Clear(const RECT& area)
-{
-    FillWithColour(dc_, area, background_);
+    FillArea(Rows(), 0, 0, size_.cx, size_.cy, background_);
 }
 
 void TDibSurface::PaintOnto(HDC target, const RECT& area) const
 {
     BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, dc_, area.left, area.top,
            SRCCOPY);
+}
+
+std::uint32_t DibPixel(COLORREF colour)
+{
+    return std::uint32_t{GetRValue(colour)} << 16 | std::uint32_t{GetGValue(colour)} << 8 | GetBValue(colour);
 }

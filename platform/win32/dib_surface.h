@@ -1,38 +1,47 @@
 #pragma once
 
+#include "pixel_host.h"
+
 #include "win32_api.h"
+
+#include <cstdint>
 
 // What the window shows in its client area, kept in a bitmap (a DIB
 // section in a memory device context) so that the map survives the window
-// being covered, minimised or resized: drawing goes onto the bitmap at once,
+// being covered, minimised or resized: drawing goes into the bitmap's rows,
 // and painting the window only copies it. It counts in device pixels, is
 // the size of the screen, and grows (keeping its pixels) when the client
-// area outgrows it, never shrinks.
-class TDibSurface {
+// area outgrows it, never shrinks. Its pixels are GDI's: 0x00RRGGBB.
+class TDibSurface final : public TPixelHost {
 public:
-    TDibSurface(SIZE initialSize, COLORREF background);
+    TDibSurface(SIZE initialSize, std::uint32_t background);
     TDibSurface(const TDibSurface&) = delete;
     TDibSurface& operator=(const TDibSurface&) = delete;
-    ~TDibSurface();
+    ~TDibSurface() override;
 
     HDC Dc() const { return dc_; }
     SIZE Size() const { return size_; }
+    TSurfaceRect Extent() const override { return {0, 0, size_.cx, size_.cy}; }
+    // GDI's own drawing on the device context is done first.
+    TPixelSurface Rows() override;
 
-    void SetBackground(COLORREF color) { background_ = color; }
-    COLORREF Background() const { return background_; }
-
+    void SetBackground(std::uint32_t pixel) { background_ = pixel; }
     void GrowToCover(SIZE size);
+    // All of it to the background.
     void Clear();
-    void Clear(const RECT& area);
     // Copies the area, in client coordinates, onto the window's device context.
     void PaintOnto(HDC target, const RECT& area) const;
 
 private:
-    HBITMAP MakeBitmap(SIZE size);
+    HBITMAP MakeBitmap(SIZE size, std::uint32_t*& bits);
 
     HDC dc_;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ original_ = nullptr;
+    std::uint32_t* bits_ = nullptr;
     SIZE size_;
-    COLORREF background_;
+    std::uint32_t background_;
 };
+
+// A colour GDI names as 0x00BBGGRR, as one of the surface's pixels.
+std::uint32_t DibPixel(COLORREF colour);

@@ -1,4 +1,4 @@
-#include "backend.h"
+#include "win32_application.h"
 
 #include "application_window.h"
 #include "program_name.h"
@@ -49,7 +49,7 @@ private:
 } // namespace
 
 // The system gives the program's path itself, whatever the command line says.
-std::unique_ptr<TApplicationPeer> MakeApplicationPeer(int /*argc*/, char** /*argv*/)
+std::unique_ptr<TApplicationPeer> MakeWin32ApplicationPeer(int /*argc*/, char** /*argv*/)
 {
     return std::make_unique<TWin32Application>();
 }

@@ -87,11 +87,11 @@ LRESULT CALLBACK TWin32Button::ButtonProcedure(HWND window, UINT message, WPARAM
     case WM_CHAR: return 0; // typed on the button, for no one else
     case WM_SETFOCUS: {
         const LRESULT result = CallWindowProcW(button->systemProcedure_, window, message, wParam, lParam);
-        button->button_.FocusEntered();
+        button->button_.FocusEntered(Badge());
         return result;
     }
     case ReflectedCommand:
-        if (HIWORD(wParam) == BN_CLICKED) button->button_.Click();
+        if (HIWORD(wParam) == BN_CLICKED) button->button_.Click(Badge());
         return 0;
     case ReflectedDrawItem: button->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     default: break;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "backend.h"
+#include "button.h"
+#include "form_peer.h"
 
 #include "win32_api.h"
 

@@ -5,10 +5,3 @@ COLORREF ToColorRef(TColor color)
     if (!color.IsSystem()) return RGB(color.Red(), color.Green(), color.Blue());
     return GetSysColor(color.SystemColor() == TSystemColor::ButtonFace ? COLOR_BTNFACE : COLOR_WINDOWTEXT);
 }
-
-void FillWithColour(HDC dc, const RECT& area, COLORREF colour)
-{
-    const HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
-}

@@ -6,6 +6,3 @@
 
 // A fixed colour as it is; a system colour from the desktop's palette.
 COLORREF ToColorRef(TColor color);
-
-// The area of the device context in one colour.
-void FillWithColour(HDC dc, const RECT& area, COLORREF colour);

@@ -1,10 +1,10 @@
 #include "win32_form.h"
 
 #include "application_window.h"
+#include "pixel_palette.h"
 #include "reflected_messages.h"
 #include "wide_text.h"
 #include "win32_button.h"
-#include "win32_colors.h"
 #include "win32_font.h"
 #include "window_class.h"
 
@@ -45,7 +45,7 @@ int ScrollBarOf(TScrollAxis axis)
 
 } // namespace
 
-std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form)
+std::unique_ptr<TFormPeer> MakeWin32FormPeer(TForm& form)
 {
     return std::make_unique<TWin32Form>(form);
 }
@@ -53,7 +53,7 @@ std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form)
 TWin32Form::TWin32Form(TForm& form)
     : form_(form),
       dpi_(ScreenDpi()),
-      surface_({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, GetSysColor(COLOR_BTNFACE))
+      surface_({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, Palette().ButtonFace)
 {
     RegisterProgramWindowClass(FormClassName, &WindowProcedure);
     const HWND created = CreateWindowExW(
@@ -64,8 +64,7 @@ TWin32Form::TWin32Form(TForm& form)
     // so that what this sends does not reach a form still being made.
     ShowScrollBar(created, SB_BOTH, FALSE);
     window_ = created;
-    canvas_.SetBackground(surface_.Background());
-    CoverClientArea();
+    glyphs_.SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), GetSysColor(COLOR_WINDOWTEXT));
 }
 
 TWin32Form::~TWin32Form()
@@ -92,23 +91,17 @@ void TWin32Form::SetBounds(const TClientRect& outer)
     MoveWindow(window_, outer.Left, outer.Top, outer.Width, outer.Height, TRUE);
 }
 
-// Clearing from now on gives the new colour; the next clear covers the
-// whole surface, which still shows the old one.
-void TWin32Form::SetBackground(TColor color)
+TPixelPalette TWin32Form::Palette() const
 {
-    BringSurfaceUpToDate();
-    surface_.SetBackground(ToColorRef(color));
-    canvas_.SetBackground(ToColorRef(color));
-    frame_.HoldWhole();
+    return {TPixelPalette::TOrder::Xrgb, 0, DibPixel(GetSysColor(COLOR_BTNFACE)),
+            DibPixel(GetSysColor(COLOR_WINDOWTEXT))};
 }
 
-// What was drawn before stays in the font it was drawn in.
 void TWin32Form::SetFont(const TFontDescription& font)
 {
-    BringSurfaceUpToDate();
     const HFONT previous = font_;
     font_ = MakeFont(font, dpi_);
-    canvas_.SetFont(font_);
+    glyphs_.SetFont(font_, GetSysColor(COLOR_WINDOWTEXT));
     if (previous != nullptr) DeleteObject(previous);
 }
 
@@ -154,51 +147,31 @@ void TWin32Form::SetScrollPosition(TScrollAxis axis, int position)
     SetScrollPos(window_, ScrollBarOf(axis), position, TRUE); // the system keeps it in range
 }
 
-// What was drawn before the surface grew is cut to its former size.
-void TWin32Form::CoverClientArea()
+void TWin32Form::GrowSurface(std::int64_t width, std::int64_t height)
 {
-    const TClientSize client = ClientSize();
-    const SIZE before = surface_.Size();
-    if (client.Width > before.cx || client.Height > before.cy) {
-        BringSurfaceUpToDate();
-        surface_.GrowToCover({client.Width, client.Height});
-    }
-    canvas_.Attach(surface_.Dc(), surface_.Size());
+    surface_.GrowToCover({static_cast<LONG>(width), static_cast<LONG>(height)});
 }
 
-void TWin32Form::ClearSurface()
+// Client units are the surface's pixels.
+TSurfaceRect TWin32Form::ToSurfacePixels(const TClientRect& area) const
 {
-    frame_.Clear();
-    Present();
+    return {area.Left, area.Top, area.Right(), area.Bottom()};
 }
 
-void TWin32Form::ClearClientArea(const TClientRect& area)
+// The system sends the paint once no input is waiting, so any number of
+// handlers may draw before it.
+void TWin32Form::Invalidate(std::span<const TSurfaceRect> areas)
 {
-    frame_.ClearArea({area.Left, area.Top, area.Right(), area.Bottom()});
-    Present();
-}
-
-// Marks what the next present changes; the system sends the paint once no
-// input is waiting, so any number of handlers may draw before it.
-void TWin32Form::Present()
-{
-    const TRetainedFrame::TDamage damage = frame_.PendingDamage();
-    for (const TSurfaceRect& r : {damage.Cleared, damage.Drawn}) {
-        if (r.Empty()) continue;
+    for (const TSurfaceRect& r : areas) {
         const RECT area{static_cast<LONG>(r.Left), static_cast<LONG>(r.Top), static_cast<LONG>(r.Right),
                         static_cast<LONG>(r.Bottom)};
         InvalidateRect(window_, &area, FALSE);
     }
 }
 
-void TWin32Form::BringSurfaceUpToDate()
-{
-    if (frame_.Pending()) frame_.Present();
-}
-
 const TDibSurface& TWin32Form::Surface()
 {
-    BringSurfaceUpToDate();
+    form_.BringSurfaceUpToDate(Badge());
     GdiFlush();
     return surface_;
 }
@@ -222,7 +195,7 @@ void TWin32Form::Scroll(int bar, WORD request)
     default: return;
     }
     SetScrollPos(window_, bar, position, TRUE); // the system keeps it in range
-    form_.Scrolled();
+    form_.Scrolled(Badge());
 }
 
 // Moved to a screen of another density: the window takes the rectangle the
@@ -233,7 +206,7 @@ void TWin32Form::FollowDensity(int dpi, const RECT& suggested)
     if (dpi > 0) dpi_ = dpi;
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    form_.DensityChanged();
+    form_.DensityChanged(Badge());
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -241,7 +214,7 @@ void TWin32Form::Paint()
 {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(window_, &paint);
-    BringSurfaceUpToDate();
+    form_.TakeUnshown(Badge());
     if (dc != nullptr) surface_.PaintOnto(dc, paint.rcPaint);
     EndPaint(window_, &paint);
 }
@@ -249,7 +222,7 @@ void TWin32Form::Paint()
 void TWin32Form::KeyTyped(wchar_t character)
 {
     char key = 0;
-    if (ToCodePageByte(character, key)) form_.KeyTyped(key);
+    if (ToCodePageByte(character, key)) form_.KeyTyped(Badge(), key);
 }
 
 // The form minimizes and comes back with the application's window that
@@ -295,7 +268,7 @@ LRESULT TWin32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1; // painting covers the whole area
-    case WM_SIZE: form_.ClientAreaResized(); return 0;
+    case WM_SIZE: form_.ClientAreaResized(Badge()); return 0;
     case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_CHAR: KeyTyped(static_cast<wchar_t>(wParam)); return 0;
@@ -315,7 +288,7 @@ LRESULT TWin32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
-            form_.Activated();
+            form_.Activated(Badge());
             return 0;
         }
         break;

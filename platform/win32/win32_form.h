@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend.h"
 #include "dib_surface.h"
-#include "gdi_canvas.h"
-#include "retained_frame.h"
+#include "form.h"
+#include "form_peer.h"
+#include "gdi_glyphs.h"
 
 #include "win32_api.h"
 
@@ -23,7 +23,6 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetBounds(const TClientRect& outer) override;
     void SetFont(const TFontDescription& font) override;
-    void SetBackground(TColor color) override;
     void ApplyWindowState(TWindowState state) override;
     void Show(TWindowState state) override;
     void FocusSelf() override { SetFocus(window_); }
@@ -31,11 +30,13 @@ public:
     void SetScrollRange(TScrollAxis axis, int content, int visible) override;
     int ScrollPosition(TScrollAxis axis) const override;
     void SetScrollPosition(TScrollAxis axis, int position) override;
-    void CoverClientArea() override;
-    void ClearSurface() override;
-    void ClearClientArea(const TClientRect& area) override;
-    TCanvas& Canvas() override { return frame_.Canvas(); }
-    void Present() override;
+    TPixelHost& PixelHost() override { return surface_; }
+    TGlyphSource& Glyphs() override { return glyphs_; }
+    TPixelPalette Palette() const override;
+    void SetBackground(std::uint32_t pixel) override { surface_.SetBackground(pixel); }
+    void GrowSurface(std::int64_t width, std::int64_t height) override;
+    TSurfaceRect ToSurfacePixels(const TClientRect& area) const override;
+    void Invalidate(std::span<const TSurfaceRect> areas) override;
 
     HWND Handle() const { return window_; }
     // As the next paint will show it: the form presents first. For tests,
@@ -46,7 +47,6 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
-    void BringSurfaceUpToDate();
     void KeyTyped(wchar_t character);
     void Scroll(int bar, WORD request);
     void FollowDensity(int dpi, const RECT& suggested);
@@ -56,8 +56,7 @@ private:
     int dpi_ = 96;
     HWND window_ = nullptr;
     TDibSurface surface_;
-    TGdiCanvas canvas_;
-    TRetainedFrame frame_{canvas_};
+    TGdiGlyphs glyphs_{surface_};
     HFONT font_ = nullptr;
     bool maximizedWhenHidden_ = false;
 };
@@ -67,3 +66,5 @@ inline TWin32Form& Win32WindowOf(TForm& form)
 {
     return static_cast<TWin32Form&>(form.Peer());
 }
+
+std::unique_ptr<TFormPeer> MakeWin32FormPeer(TForm& form);

@@ -1,13 +1,15 @@
-#include "backend.h"
 #include "button.h"
 #include "form.h"
+#include "form_peer.h"
+#include "glyph_source.h"
+#include "pixel_host.h"
+#include "pixel_palette.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,6 @@ struct TFakeState {
     int position[2] = {0, 0};
     int dpi = 96;
     const void* focus = nullptr; // a button peer, the form's own state, or nothing
-    std::vector<TClientRect> cleared;
     // What Show does, as a window system might order it.
     std::function<void()> onShow;
 };
@@ -39,7 +40,7 @@ public:
     {
         if (state_.focus == this) return;
         state_.focus = this;
-        button_.FocusEntered();
+        button_.FocusEntered(Badge());
     }
     bool Focused() const override { return state_.focus == this; }
 
@@ -52,9 +53,35 @@ private:
     TFakeState& state_;
 };
 
+constexpr std::uint32_t Unpainted = 0x12345678;
+
+// A surface in client units, made only when first drawn on, all of it
+// unpainted then.
+class TFakeSurface final : public TPixelHost {
+public:
+    TSurfaceRect Extent() const override { return {0, 0, width, height}; }
+    TPixelSurface Rows() override
+    {
+        pixels.resize(static_cast<std::size_t>(width * height), Unpainted);
+        return {pixels.data(), static_cast<int>(width), static_cast<int>(height), static_cast<std::ptrdiff_t>(width)};
+    }
+    bool Made() const override { return !pixels.empty(); }
+
+    std::int64_t width = 1, height = 1;
+    std::vector<std::uint32_t> pixels;
+};
+
+class TFakeGlyphs final : public TGlyphSource {
+public:
+    int CellHeight() override { return 13; }
+    TCaptionPixels Rasterize(std::string_view) override { return {}; }
+};
+
 // A window system whose scroll bars take BarThickness from the client area.
 class TFakeFormPeer final : public TFormPeer {
 public:
+    using TFormPeer::Badge; // the test tells the form what the system did
+
     explicit TFakeFormPeer(TFakeState& state) : state_(state) {}
     std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) override
     {
@@ -66,7 +93,6 @@ public:
     void SetCaption(const std::string&) override {}
     void SetBounds(const TClientRect& r) override { outer = r; }
     void SetFont(const TFontDescription&) override { ++fontsSet; }
-    void SetBackground(TColor) override {}
     void ApplyWindowState(TWindowState) override {}
     void Show(TWindowState) override
     {
@@ -91,18 +117,29 @@ public:
         const auto a = static_cast<int>(axis);
         state_.position[a] = std::clamp(p, 0, state_.range[a]);
     }
-    void CoverClientArea() override {}
-    void ClearSurface() override {}
-    void ClearClientArea(const TClientRect& r) override { state_.cleared.push_back(r); }
-    TCanvas& Canvas() override { throw std::logic_error("not drawn on here"); }
-    void Present() override {}
+    TPixelHost& PixelHost() override { return surface; }
+    TGlyphSource& Glyphs() override { return glyphs_; }
+    TPixelPalette Palette() const override { return {}; }
+    void SetBackground(std::uint32_t) override {}
+    void GrowSurface(std::int64_t width, std::int64_t height) override
+    {
+        surface.width = width;
+        surface.height = height;
+    }
+    TSurfaceRect ToSurfacePixels(const TClientRect& r) const override
+    {
+        return {r.Left, r.Top, std::int64_t{r.Left} + r.Width, std::int64_t{r.Top} + r.Height};
+    }
+    void Invalidate(std::span<const TSurfaceRect>) override {}
 
+    TFakeSurface surface;
     TClientRect outer;
     int fontsSet = 0;
     std::vector<TFakeButtonPeer*> buttons;
 
 private:
     TFakeState& state_;
+    TFakeGlyphs glyphs_;
 };
 
 // The main window's stored layout: one button at (160, 415), 657 x 25,
@@ -149,7 +186,7 @@ TEST_F(FormLayout, TheFocusedButtonIsWholeInViewAtTheLeastScroll)
         state = {};
         state.inner = c.inner;
         Make();
-        form->ClientAreaResized();
+        form->ClientAreaResized(TFakeFormPeer::Badge());
         form->ShowInRecordedState();
         const std::string at = std::to_string(c.inner.Width) + "x" + std::to_string(c.inner.Height);
         EXPECT_EQ(Scroll().Left, c.scrollLeft) << at;
@@ -169,7 +206,7 @@ TEST_F(FormLayout, BeforeTheWindowShowsTheStoredPositionHoldsAsFarAsTheRangeAllo
         state = {};
         state.inner = c.inner;
         Make();
-        form->ClientAreaResized();
+        form->ClientAreaResized(TFakeFormPeer::Badge());
         EXPECT_EQ(Scroll().Top, c.scrollTop) << c.inner.Height;
         EXPECT_EQ(ButtonPeer().bounds.Top, 672 - c.scrollTop) << c.inner.Height;
         EXPECT_EQ(state.focus, nullptr);
@@ -182,11 +219,11 @@ TEST_F(FormLayout, ASizeThatComesAfterTheFocusStillEndsWithTheButtonInView)
 {
     state.inner = {512, 491};
     Make();
-    form->ClientAreaResized();
+    form->ClientAreaResized(TFakeFormPeer::Badge());
     state.onShow = [this] {
-        form->Activated();
+        form->Activated(TFakeFormPeer::Badge());
         state.inner = {800, 460};
-        form->ClientAreaResized();
+        form->ClientAreaResized(TFakeFormPeer::Badge());
     };
     form->ShowInRecordedState();
     EXPECT_EQ(Scroll().Left, 34);
@@ -200,10 +237,10 @@ TEST_F(FormLayout, OnceShownAResizeKeepsThePositionTheUserHas)
     Make();
     form->ShowInRecordedState();
     form->Peer().SetScrollPosition(TScrollAxis::Vertical, 50);
-    form->Scrolled();
+    form->Scrolled(TFakeFormPeer::Badge());
     EXPECT_EQ(ButtonPeer().bounds.Top, 622);
     state.inner = {1000, 480};
-    form->ClientAreaResized();
+    form->ClientAreaResized(TFakeFormPeer::Badge());
     EXPECT_EQ(Scroll().Top, 50);
 }
 
@@ -212,18 +249,30 @@ TEST_F(FormLayout, HidingTheFocusedButtonFocusesTheFormAndClearsWhatItAndTheBars
     state.inner = {800, 460};
     Make();
     form->ShowInRecordedState();
+    fake->surface.Rows();
     button->SetVisible(false);
     EXPECT_FALSE(ButtonPeer().shown);
     EXPECT_EQ(state.focus, &state);
     EXPECT_FALSE(state.barShown[0] || state.barShown[1]);
     EXPECT_EQ(Scroll().Top, 0);
-    ASSERT_EQ(state.cleared.size(), 3U);
-    EXPECT_EQ(state.cleared[0], (TClientRect{126, 418, 657, 25})); // where it stood
-    EXPECT_EQ(state.cleared[1], (TClientRect{783, 0, 17, 460}));   // the vertical bar's strip
-    EXPECT_EQ(state.cleared[2], (TClientRect{0, 443, 800, 17}));   // the horizontal one's
+    form->BringSurfaceUpToDate(TFakeFormPeer::Badge());
+    const TClientRect cleared[] = {
+        {126, 418, 657, 25}, // where it stood
+        {783, 0, 17, 460},   // the vertical bar's strip
+        {0, 443, 800, 17},   // the horizontal one's
+    };
+    const TSurfaceRect extent = fake->surface.Extent();
+    for (int y = 0; y < extent.Bottom; ++y)
+        for (int x = 0; x < extent.Right; ++x) {
+            const bool inArea = std::any_of(std::begin(cleared), std::end(cleared), [&](const TClientRect& r) {
+                return x >= r.Left && x < r.Right() && y >= r.Top && y < r.Bottom();
+            });
+            const std::uint32_t pixel = fake->surface.pixels[static_cast<std::size_t>(y * extent.Right + x)];
+            ASSERT_EQ(pixel != Unpainted, inArea) << x << "," << y;
+        }
     // Activated again, the window keeps the focus itself.
     state.focus = nullptr;
-    form->Activated();
+    form->Activated(TFakeFormPeer::Badge());
     EXPECT_EQ(state.focus, &state);
 }
 
@@ -233,7 +282,7 @@ TEST_F(FormLayout, ActivationLeavesAFocusedButtonAloneAndFocusesItOtherwise)
     Make();
     form->ShowInRecordedState();
     state.focus = nullptr; // as after another window took it
-    form->Activated();
+    form->Activated(TFakeFormPeer::Badge());
     EXPECT_TRUE(ButtonPeer().Focused());
 }
 
@@ -266,7 +315,7 @@ TEST_F(FormLayout, AChangeOfDensityRescalesTheButtonAndTheFonts)
     form->ShowInRecordedState();
     const int fontsBefore = fake->fontsSet;
     state.dpi = 192;
-    form->DensityChanged();
+    form->DensityChanged(TFakeFormPeer::Badge());
     EXPECT_EQ(ButtonPeer().bounds, (TClientRect{320, 1344, 1314, 50}));
     EXPECT_EQ(ButtonPeer().fontDpi, 192);
     EXPECT_EQ(fake->fontsSet, fontsBefore + 1);

@@ -1,0 +1,89 @@
+#pragma once
+
+// The form's and the button's peers: what a window system does for them.
+// The neutral form and button keep the state and decide; a peer only does
+// what the window system must (native windows, their scroll bars and focus,
+// the retained surface's pixels and their copy to the screen) and tells the
+// neutral object what the system did. A peer never calls another peer.
+
+#include "badge.h"
+#include "client_geometry.h"
+#include "font_description.h"
+#include "surface_rect.h"
+#include "window_state.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+class TButton;
+class TGlyphSource;
+class TPixelHost;
+struct TPixelPalette;
+
+// A button's native control, a child of its form's native window. It tells
+// the button what the user did (TButton::Click, FocusEntered).
+class TButtonPeer {
+public:
+    virtual ~TButtonPeer() = default;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // `dpi` is the density the form's client units count in.
+    virtual void SetFont(const TFontDescription& font, int dpi) = 0;
+    virtual void MoveTo(const TClientRect& bounds) = 0;
+    virtual void SetShown(bool shown) = 0;
+    virtual void Focus() = 0;
+    // Whether the keyboard focus of the button's window is on it, even
+    // while that window is not the active one.
+    virtual bool Focused() const = 0;
+
+protected:
+    static TBadge<TButtonPeer> Badge() { return {}; }
+};
+
+// A form's native window: its client area shows the retained surface, and
+// the form's controls are its children. It tells the form what the system
+// did (TForm::ClientAreaResized, Activated, Scrolled, KeyTyped), and on
+// its paint has the form bring the surface up to date before it copies.
+class TFormPeer {
+public:
+    virtual ~TFormPeer() = default;
+    virtual std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) = 0;
+
+    // The density the client area counts in: what the stored 96-dpi layout
+    // is scaled by. 96 where the window system scales for us.
+    virtual int ClientDpi() const = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // The outer bounds, frame included, in client units.
+    virtual void SetBounds(const TClientRect& outer) = 0;
+    // The window's font, for what the glyph source writes from now on.
+    virtual void SetFont(const TFontDescription& font) = 0;
+    virtual void ApplyWindowState(TWindowState state) = 0;
+    virtual void Show(TWindowState state) = 0;
+    virtual void FocusSelf() = 0;
+
+    virtual TClientSize ClientSize() const = 0;
+    // The bar shows exactly when the content is longer than the visible
+    // part; its position stays within the range, whatever it is asked.
+    virtual void SetScrollRange(TScrollAxis axis, int content, int visible) = 0;
+    virtual int ScrollPosition(TScrollAxis axis) const = 0;
+    virtual void SetScrollPosition(TScrollAxis axis, int position) = 0;
+
+    // The retained surface, in device pixels, and what the form's canvas
+    // draws on it with: the system's glyphs and colours.
+    virtual TPixelHost& PixelHost() = 0;
+    virtual TGlyphSource& Glyphs() = 0;
+    virtual TPixelPalette Palette() const = 0;
+    // What a part of the surface not made yet, or newly grown, shows.
+    virtual void SetBackground(std::uint32_t pixel) = 0;
+    // The surface grows to at least this size, keeping its pixels; it
+    // never shrinks.
+    virtual void GrowSurface(std::int64_t width, std::int64_t height) = 0;
+    // The device pixels that show any of the client rectangle.
+    virtual TSurfaceRect ToSurfacePixels(const TClientRect& area) const = 0;
+    // These areas of the surface are not on the screen yet: a paint is due.
+    virtual void Invalidate(std::span<const TSurfaceRect> areas) = 0;
+
+protected:
+    static TBadge<TFormPeer> Badge() { return {}; }
+};

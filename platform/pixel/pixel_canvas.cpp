@@ -1,0 +1,60 @@
+#include "pixel_canvas.h"
+
+#include "ellipse_fill.h"
+#include "glyph_source.h"
+#include "pixel_host.h"
+
+TPixelCanvas::TPixelCanvas(TPixelHost& host, TGlyphSource& glyphs, const TPixelPalette& palette)
+    : host_(host), glyphs_(glyphs), captions_(glyphs), palette_(palette), background_(palette.ButtonFace)
+{
+}
+
+std::optional<std::uint32_t> TPixelCanvas::BrushFill() const
+{
+    if (Brush.Style() != bsSolid) return std::nullopt;
+    return palette_.Pixel(Brush.Color());
+}
+
+void TPixelCanvas::Polygon(std::span<const TPoint> points)
+{
+    if (points.empty()) return;
+    rasterizer_.Draw(host_.Rows(), points, BrushFill(), palette_.Pixel(clBlack));
+}
+
+void TPixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    FillEllipse(host_.Rows(), discs_, x1, y1, x2, y2, BrushFill(), palette_.Pixel(clBlack));
+}
+
+TSurfaceRect TPixelCanvas::Extent() const
+{
+    return host_.Extent();
+}
+
+// A surface not made yet is all background.
+void TPixelCanvas::FillBackground(const TSurfaceRect& area)
+{
+    if (!host_.Made()) return;
+    FillArea(host_.Rows(), area.Left, area.Top, area.Right, area.Bottom, background_);
+}
+
+int TPixelCanvas::TextHeight(std::string_view /*text*/)
+{
+    return captions_.Height();
+}
+
+TSurfaceRect TPixelCanvas::TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style)
+{
+    return CaptionBounds(x, y, captions_.Of(text), captions_.Height(), style);
+}
+
+void TPixelCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
+{
+    if (text.empty()) return;
+    const TCaptionPixels& caption = captions_.Of(text);
+    const int height = captions_.Height();
+    if (Intersection(CaptionBounds(x, y, caption, height, Brush.Style()), Extent()).Empty()) return;
+    const TPixelSurface rows = host_.Rows();
+    if (const auto fill = BrushFill()) FillArea(rows, x, y, x + CellWidth(caption), std::int64_t{y} + height, *fill);
+    glyphs_.Write(rows, x, y, caption, text);
+}

@@ -1,0 +1,35 @@
+// The browser, through emscripten: the page is the window system.
+#include "error_report.h"
+#include "system.h"
+#include "web_application.h"
+#include "web_form.h"
+#include "web_page.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A modal dialog on the page. The browser cannot wait for it, so the page
+// holds the form's window back until every report before it is closed.
+void ShowWebErrorBox(const TErrorReport& report)
+{
+    WebPage::ShowErrorBox(report.Caption.c_str(), report.Text.c_str());
+}
+
+std::u16string WebLowerCase(std::u16string_view text)
+{
+    const int length = static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max() / 4));
+    std::u16string lower(static_cast<std::size_t>(length) * 3, u'\0');
+    int written = WebPage::LowerCase(text.data(), length, lower.data(), static_cast<int>(lower.size()));
+    if (written > static_cast<int>(lower.size())) {
+        lower.resize(static_cast<std::size_t>(written));
+        written = WebPage::LowerCase(text.data(), length, lower.data(), written);
+    }
+    lower.resize(static_cast<std::size_t>(written));
+    return lower;
+}
+
+} // namespace
+
+const TBackend ThisBackend{MakeWebApplicationPeer, MakeWebFormPeer, ShowWebErrorBox, WebLowerCase};

@@ -1,0 +1,40 @@
+#include "web_glyphs.h"
+
+#include "caption_text.h"
+#include "web_page.h"
+
+#include <limits>
+#include <vector>
+
+void TWebGlyphs::SetFont(const TFontDescription& font, double scale, std::uint32_t colour)
+{
+    font_ = font;
+    scale_ = scale;
+    colour_ = colour;
+}
+
+int TWebGlyphs::CellHeight()
+{
+    return WebPage::SetCanvasFont(font_.Name.c_str(), font_.Height, scale_, font_.Bold, font_.Italic);
+}
+
+TCaptionPixels TWebGlyphs::Rasterize(std::string_view text)
+{
+    CellHeight(); // the font is chosen
+    const std::u16string characters = CaptionToText(text);
+    WebPage::TCaptionBox box{};
+    const int length = static_cast<int>(std::min<std::size_t>(characters.size(), std::numeric_limits<int>::max()));
+    WebPage::RasterizeCaption(characters.data(), length, &box);
+    const int width = box.Right - box.Left, height = box.Bottom - box.Top;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    WebPage::TakeCaptionCoverage(coverage.data());
+    TCaptionPixels caption;
+    caption.Width = box.Width;
+    caption.InkBox = {box.Left, box.Top, box.Right, box.Bottom};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t covered = coverage[static_cast<std::size_t>(y) * width + x];
+            if (covered != 0) caption.Ink.push_back({box.Left + x, box.Top + y, PremultipliedInk(colour_, covered)});
+        }
+    return caption;
+}

@@ -1,0 +1,116 @@
+#include "gdi_glyphs.h"
+
+#include "caption_text.h"
+#include "dib_surface.h"
+#include "wide_text.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t White = 0xFFFFFF;
+
+int LengthOf(std::wstring_view text)
+{
+    return static_cast<int>(text.size()); // a caption is at most 255 bytes
+}
+
+} // namespace
+
+TGdiGlyphs::TGdiGlyphs(TDibSurface& surface) : surface_(surface), measure_(CreateCompatibleDC(nullptr))
+{
+    if (measure_ == nullptr) throw std::runtime_error("Error creating window device context");
+}
+
+TGdiGlyphs::~TGdiGlyphs()
+{
+    DeleteDC(measure_);
+}
+
+void TGdiGlyphs::SetFont(HFONT font, COLORREF colour)
+{
+    font_ = font;
+    colour_ = colour;
+    SelectObject(measure_, font_);
+    blendsAsGdiDoes_.reset();
+}
+
+int TGdiGlyphs::CellHeight()
+{
+    TEXTMETRICW metrics{};
+    if (!GetTextMetricsW(measure_, &metrics)) return 0;
+    return metrics.tmHeight;
+}
+
+// The font is selected only while it writes, so that the font can go
+// whenever its owner replaces it.
+void TGdiGlyphs::WriteWithGdi(HDC dc, int x, int y, std::wstring_view text) const
+{
+    const HGDIOBJ previous = SelectObject(dc, font_);
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, x, y, text.data(), LengthOf(text));
+    SelectObject(dc, previous);
+}
+
+// The text in black on white, its cell's height clear of every edge for
+// glyphs that reach past it; what is not white is its coverage.
+TCaptionPixels TGdiGlyphs::Rasterize(std::string_view text)
+{
+    const std::wstring wide = ToWide(CaptionToText(text));
+    SIZE extent{0, 0};
+    GetTextExtentPoint32W(measure_, wide.c_str(), LengthOf(wide), &extent);
+    TCaptionPixels caption;
+    caption.Width = extent.cx;
+    const int margin = CellHeight();
+    TDibSurface scratch({extent.cx + 2 * margin, 3 * margin}, White);
+    SetTextColor(scratch.Dc(), RGB(0, 0, 0));
+    WriteWithGdi(scratch.Dc(), margin, margin, wide);
+    const TPixelSurface rows = scratch.Rows();
+    const std::uint32_t ink = DibPixel(colour_);
+    for (int y = 0; y < rows.Height; ++y)
+        for (int x = 0; x < rows.Width; ++x) {
+            const std::uint32_t coverage = 0xFF - (rows.Row(y)[x] >> 8 & 0xFF);
+            if (coverage == 0) continue;
+            const int cx = x - margin, cy = y - margin;
+            caption.Ink.push_back({cx, cy, PremultipliedInk(ink, coverage)});
+            caption.InkBox = Union(caption.InkBox, {cx, cy, cx + 1, cy + 1});
+        }
+    return caption;
+}
+
+void TGdiGlyphs::Write(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
+                       std::string_view text)
+{
+    if (InkBlendsAsGdiDoes()) {
+        TGlyphSource::Write(rows, x, y, kept, text);
+        return;
+    }
+    SetTextColor(surface_.Dc(), colour_);
+    WriteWithGdi(surface_.Dc(), x, y, ToWide(CaptionToText(text)));
+}
+
+bool TGdiGlyphs::InkBlendsAsGdiDoes()
+{
+    if (!blendsAsGdiDoes_) {
+        const std::string_view probe = "Ag0 \xD0\x96\xD0\xB6 Wy";
+        TDibSurface byGdi({96, 32}, 0), byInk({96, 32}, 0);
+        for (TDibSurface* surface : {&byGdi, &byInk}) {
+            const TPixelSurface rows = surface->Rows();
+            for (int y = 0; y < rows.Height; ++y)
+                for (int x = 0; x < rows.Width; ++x)
+                    rows.Row(y)[x] =
+                        static_cast<std::uint32_t>(x * 255 / 95 << 16 | y * 255 / 31 << 8 | ((x * 7 + y * 13) & 0xFF));
+        }
+        SetTextColor(byGdi.Dc(), colour_);
+        WriteWithGdi(byGdi.Dc(), 3, 3, ToWide(CaptionToText(probe)));
+        BlendInk(Rasterize(probe).Ink, 3, 3, byInk.Rows());
+        const TPixelSurface a = byGdi.Rows(), b = byInk.Rows();
+        bool same = true;
+        for (int y = 0; y < a.Height && same; ++y)
+            for (int x = 0; x < a.Width && same; ++x) same = ((a.Row(y)[x] ^ b.Row(y)[x]) & 0xFFFFFF) == 0;
+        blendsAsGdiDoes_ = same;
+    }
+    return *blendsAsGdiDoes_;
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+enum TWindowState : unsigned char { wsNormal, wsMaximized };

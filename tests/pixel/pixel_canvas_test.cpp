@@ -1,0 +1,171 @@
+// The one canvas every system's form draws with, on plain rows: polygons,
+// outlines, discs and the background are the same pixels in every build
+// (g++ and clang, the sanitizers, mingw-w64 for Windows, emscripten for the
+// web), in either channel order; captions are the glyph source's ink.
+
+#include "draw_map.h"
+#include "glyph_source.h"
+#include "pixel_canvas.h"
+#include "pixel_host.h"
+#include "retained_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Rows of pixels in memory, as a window system's surface.
+class TMemoryRows final : public TPixelHost {
+public:
+    TMemoryRows(int width, int height, std::uint32_t fill)
+        : width_(width), height_(height), pixels(static_cast<std::size_t>(width) * height, fill)
+    {
+    }
+    TSurfaceRect Extent() const override { return {0, 0, width_, height_}; }
+    TPixelSurface Rows() override { return {pixels.data(), width_, height_, width_}; }
+
+    int width_, height_;
+    std::vector<std::uint32_t> pixels;
+};
+
+// Every caption a 3 x 2 block of full ink at (1, 1) from its cell, 5 wide.
+class TBlockGlyphs final : public TGlyphSource {
+public:
+    int CellHeight() override { return 4; }
+    TCaptionPixels Rasterize(std::string_view) override
+    {
+        TCaptionPixels caption{4.5, {}, {1, 1, 4, 3}};
+        for (int y = 1; y < 3; ++y)
+            for (int x = 1; x < 4; ++x) caption.Ink.push_back({x, y, 0xFF000000});
+        return caption;
+    }
+};
+
+// A fixed sequence, the same on every system.
+class TSequence {
+public:
+    std::int32_t Next(std::int32_t low, std::int32_t high)
+    {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
+        return static_cast<std::int32_t>(low + static_cast<std::int64_t>((state_ >> 33) % span));
+    }
+
+private:
+    std::uint64_t state_ = 20261218;
+};
+
+std::uint64_t Fnv1a(const std::vector<std::uint32_t>& pixels)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::uint32_t pixel : pixels)
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash ^= (pixel >> shift) & 0xFF;
+            hash *= 1099511628211ULL;
+        }
+    return hash;
+}
+
+// Polygons with far points now and then, discs, clears and pans, through
+// the frame as a form draws them.
+std::uint64_t FrameHash(const TPixelPalette& palette)
+{
+    TMemoryRows rows(320, 240, palette.ButtonFace);
+    TBlockGlyphs glyphs;
+    TPixelCanvas canvas(rows, glyphs, palette);
+    TRetainedFrame frame(canvas);
+    TSequence sequence;
+    const TColor colours[] = {clWhite, clRed, clBlack, clTeal};
+    for (int call = 0; call < 200; ++call) {
+        TCanvas& c = frame.Canvas();
+        c.Brush.SetColor(colours[sequence.Next(0, 3)]);
+        if (sequence.Next(0, 4) == 0) c.Brush.SetStyle(bsClear);
+        switch (sequence.Next(0, 9)) {
+        case 0: frame.Clear(); break;
+        case 1: frame.ClearArea({sequence.Next(-20, 300), sequence.Next(-20, 220), sequence.Next(0, 340), 200}); break;
+        case 2: frame.Present(); break;
+        case 3:
+        case 4: {
+            const std::int32_t x = sequence.Next(-10, 330), y = sequence.Next(-10, 250), r = sequence.Next(0, 12);
+            c.Ellipse(x - r - 1, y - r - 1, x + r, y + r);
+            break;
+        }
+        default: {
+            std::vector<TPoint> points(static_cast<std::size_t>(sequence.Next(1, 40)));
+            for (TPoint& p : points) {
+                const bool far = sequence.Next(0, 25) == 0;
+                p = far ? TPoint{sequence.Next(-2000000000, 2000000000), sequence.Next(-2000000000, 2000000000)}
+                        : TPoint{sequence.Next(-60, 380), sequence.Next(-60, 300)};
+            }
+            c.Polygon(points);
+        }
+        }
+    }
+    frame.Present();
+    return Fnv1a(rows.pixels);
+}
+
+TEST(PixelCanvas, EveryBuildDrawsTheSameFrameInEitherChannelOrder)
+{
+    const TPixelPalette xrgb{TPixelPalette::TOrder::Xrgb, 0xFF000000, 0xFFF0F0F0, 0xFF000000};
+    const TPixelPalette xbgrWithoutAlpha{TPixelPalette::TOrder::Xbgr, 0, 0x00D4D0C8, 0};
+    EXPECT_EQ(FrameHash(xrgb), 0x3aa3a9a0cf3b2eccULL) << std::hex << FrameHash(xrgb);
+    EXPECT_EQ(FrameHash(xbgrWithoutAlpha), 0xbe562eb6ba8efa34ULL) << std::hex << FrameHash(xbgrWithoutAlpha);
+}
+
+TEST(PixelPalette, PutsEachChannelWhereItsSurfaceKeepsIt)
+{
+    const TPixelPalette xrgb{TPixelPalette::TOrder::Xrgb, 0xFF000000, 0xFF112233, 0xFF445566};
+    const TPixelPalette xbgr{TPixelPalette::TOrder::Xbgr, 0, 0x00332211, 0x00665544};
+    struct Case {
+        TColor colour;
+        std::uint32_t inXrgb, inXbgr;
+    };
+    for (const Case& c : {Case{clTeal, 0xFF008080, 0x00808000}, Case{clRed, 0xFFFF0000, 0x000000FF},
+                          Case{TColor::Rgb(1, 2, 3), 0xFF010203, 0x00030201}, Case{clBtnFace, 0xFF112233, 0x00332211},
+                          Case{clWindowText, 0xFF445566, 0x00665544}}) {
+        EXPECT_EQ(xrgb.Pixel(c.colour), c.inXrgb);
+        EXPECT_EQ(xbgr.Pixel(c.colour), c.inXbgr);
+    }
+}
+
+class PixelCanvasCaptions : public testing::Test {
+protected:
+    static constexpr std::uint32_t Face = 0xFFF0F0F0, White = 0xFFFFFFFF, Ink = 0xFF000000;
+
+    std::uint32_t At(int x, int y) const { return rows.pixels[static_cast<std::size_t>(y * 40 + x)]; }
+
+    TMemoryRows rows{40, 20, Face};
+    TBlockGlyphs glyphs;
+    TPixelCanvas canvas{rows, glyphs, TPixelPalette{}};
+};
+
+TEST_F(PixelCanvasCaptions, AClearBrushWritesOnlyTheInkAndASolidOneItsCellFirst)
+{
+    canvas.Brush.SetStyle(bsClear);
+    canvas.TextOut(10, 5, "x");
+    EXPECT_EQ(canvas.TextBounds(10, 5, "x", bsClear), (TSurfaceRect{11, 6, 14, 8}));
+    EXPECT_EQ(At(11, 6), Ink);
+    EXPECT_EQ(At(10, 5), Face);
+    canvas.Brush.SetColor(clWhite);
+    canvas.TextOut(20, 5, "x");
+    EXPECT_EQ(canvas.TextBounds(20, 5, "x", bsSolid), (TSurfaceRect{20, 5, 25, 9}));
+    EXPECT_EQ(At(20, 5), White);
+    EXPECT_EQ(At(24, 8), White);
+    EXPECT_EQ(At(25, 5), Face);
+    EXPECT_EQ(At(21, 6), Ink);
+}
+
+TEST_F(PixelCanvasCaptions, CaptionsAcrossOrFarPastTheEdgeAreCutOrSkipped)
+{
+    for (const auto& [x, y] : {std::pair{-2, 18}, std::pair{-2147483647 - 1, 0}, std::pair{2147483647, 3},
+                               std::pair{5, 2147483647}, std::pair{5, -2147483647 - 1}})
+        canvas.TextOut(x, y, "x");
+    std::size_t inked = 0;
+    for (const std::uint32_t pixel : rows.pixels) inked += pixel == Ink;
+    EXPECT_EQ(inked, 2U); // the block's top row at (-1 .. 1, 19), cut to 0 and 1
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dib_surface.h"
+#include "gdi_glyphs.h"
+#include "pixel_canvas.h"
+#include "pixel_palette.h"
+#include "win32_font.h"
+
+// The window's font, made and deleted with its owner.
+class TWindowFont {
+public:
+    TWindowFont() : font_(MakeFont({"MS Sans Serif", -11}, 96)) {}
+    TWindowFont(const TWindowFont&) = delete;
+    TWindowFont& operator=(const TWindowFont&) = delete;
+    ~TWindowFont() { DeleteObject(font_); }
+    HFONT Handle() const { return font_; }
+
+private:
+    HFONT font_;
+};
+
+// Declared in this order, so that the font goes after both device contexts
+// that may hold it.
+struct TDibCanvasParts {
+    TDibCanvasParts(SIZE size, COLORREF background) : Surface(size, DibPixel(background)), Glyphs(Surface)
+    {
+        Glyphs.SetFont(Font.Handle(), GetSysColor(COLOR_WINDOWTEXT));
+    }
+    TWindowFont Font;
+    TDibSurface Surface;
+    TGdiGlyphs Glyphs;
+};
+
+inline TPixelPalette DibPalette()
+{
+    return {TPixelPalette::TOrder::Xrgb, 0, DibPixel(GetSysColor(COLOR_BTNFACE)),
+            DibPixel(GetSysColor(COLOR_WINDOWTEXT))};
+}
+
+// The program's pixel canvas on a DIB section, with GDI's glyphs in the
+// window's font, clearing to the background given: for tests and measures.
+class TDibCanvas final : public TDibCanvasParts, public TPixelCanvas {
+public:
+    TDibCanvas(SIZE size, COLORREF background)
+        : TDibCanvasParts(size, background), TPixelCanvas(Surface, Glyphs, DibPalette())
+    {
+        SetBackground(TColor::Rgb(GetRValue(background), GetGValue(background), GetBValue(background)));
+    }
+};

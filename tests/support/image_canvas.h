@@ -1,0 +1,48 @@
+#pragma once
+
+#include "pixel_canvas.h"
+#include "pixel_host.h"
+#include "pixel_palette.h"
+#include "qt_glyphs.h"
+#include "qt_surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+
+// The rows of any 32-bit image (one of another format is converted first).
+class TImageRows final : public TPixelHost {
+public:
+    explicit TImageRows(QImage& image) : image_(image)
+    {
+        if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32_Premultiplied)
+            image_.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    TSurfaceRect Extent() const override { return {0, 0, image_.width(), image_.height()}; }
+    TPixelSurface Rows() override { return PixelsOf(image_); }
+
+private:
+    QImage& image_;
+};
+
+inline TPixelPalette PaletteOf(const QPalette& colours)
+{
+    return {TPixelPalette::TOrder::Xrgb, 0xFF000000, colours.color(QPalette::Button).rgba(),
+            colours.color(QPalette::WindowText).rgba()};
+}
+
+struct TImageCanvasParts {
+    TImageRows Rows;
+    TQtGlyphs Glyphs;
+};
+
+// The program's pixel canvas on an image, with Qt's glyphs in the font
+// given and the palette's colours: for tests, benchmarks and fuzz targets.
+class TImageCanvas final : private TImageCanvasParts, public TPixelCanvas {
+public:
+    TImageCanvas(QImage& image, const QFont& font, const QPalette& palette)
+        : TImageCanvasParts{TImageRows(image), {}}, TPixelCanvas(Rows, Glyphs, PaletteOf(palette))
+    {
+        Glyphs.SetFont(font, PaletteOf(palette).WindowText);
+    }
+};

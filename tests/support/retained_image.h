@@ -1,0 +1,38 @@
+#pragma once
+
+#include "image_canvas.h"
+#include "retained_frame.h"
+
+#include <QImage>
+
+// An image kept the way a form keeps its surface: drawing is recorded into
+// a retained frame and presented onto the image by the pixel canvas.
+class TRetainedImage {
+public:
+    TRetainedImage(QSize size, const QFont& font, const QPalette& palette)
+        : image_(size, QImage::Format_RGB32), canvas_(image_, font, palette), frame_(canvas_)
+    {
+        image_.fill(palette.color(QPalette::Button));
+    }
+
+    TCanvas& Canvas() { return frame_.Canvas(); }
+    TRetainedFrame& Frame() { return frame_; }
+    void Clear() { frame_.Clear(); }
+    void Clear(const QRect& area)
+    {
+        frame_.ClearArea({area.left(), area.top(), std::int64_t{area.left()} + area.width(),
+                          std::int64_t{area.top()} + area.height()});
+    }
+    TRetainedFrame::TDamage Present() { return frame_.Present(); }
+    // With everything recorded so far drawn on it.
+    const QImage& Image()
+    {
+        frame_.Present();
+        return image_;
+    }
+
+private:
+    QImage image_;
+    TImageCanvas canvas_;
+    TRetainedFrame frame_;
+};
