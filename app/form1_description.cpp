@@ -24,7 +24,6 @@ TFormDescription MakeForm1Description()
     button1.Height = 25;
     button1.Caption = "Нарисовать карту Мордовии";
     button1.Font = TFontDescription{"MS Sans Serif", -24, true, true, clTeal};
-    button1.TabOrder = 0;
     button1.OnClick = "Button1Click";
     form.Buttons.push_back(button1);
     return form;

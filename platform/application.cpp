@@ -2,7 +2,7 @@
 
 #include "system.h"
 
-TApplication::TApplication(int argc, char** argv) : peer_(ThisBackend.MakeApplicationPeer(argc, argv)) {}
+TApplication::TApplication(int argc, char** argv) : peer_(ThisBackend().MakeApplicationPeer(argc, argv)) {}
 
 TApplication::~TApplication()
 {

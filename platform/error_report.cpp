@@ -47,7 +47,7 @@ void ReportCurrentException() noexcept
         if (InstalledReporter())
             InstalledReporter()(report);
         else
-            ThisBackend.ShowErrorBox(report);
+            ThisBackend().ShowErrorBox(report);
     } catch (...) {
         // Nothing is left to report with; the program goes on.
     }

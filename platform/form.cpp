@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-TForm::TForm() : TForm(ThisBackend.MakeFormPeer(*this)) {}
+TForm::TForm() : TForm(ThisBackend().MakeFormPeer(*this)) {}
 
 TForm::TForm(std::unique_ptr<TFormPeer> peer)
     : peer_(std::move(peer)),

@@ -17,7 +17,6 @@ struct TButtonDescription {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     std::string Caption; // UTF-8
     TFontDescription Font;
-    int TabOrder = 0;
     std::string OnClick;
 };
 

@@ -21,5 +21,5 @@ const TProgramName& RunningProgram()
 void SetRunningProgram(const std::string& programPath)
 {
     StoredProgramName() = {std::string(FileNameOf(programPath)),
-                           ApplicationTitle(programPath, ThisBackend.ToLowerCase)};
+                           ApplicationTitle(programPath, ThisBackend().ToLowerCase)};
 }

@@ -2,7 +2,7 @@
 
 // The window system's part beside the form's peers: its connection and
 // message loop, its message box and its letter case. A backend's entry
-// points stand in one place, ThisBackend, which the one backend linked
+// points stand in one place, ThisBackend(), which the one backend linked
 // defines.
 
 #include <memory>
@@ -29,4 +29,4 @@ struct TBackend {
     std::u16string (*ToLowerCase)(std::u16string_view text);
 };
 
-extern const TBackend ThisBackend;
+const TBackend& ThisBackend();

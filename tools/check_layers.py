@@ -1,17 +1,31 @@
 #!/usr/bin/env python3
-"""Checks that app/, render/ and region/ see only the neutral face: no
-translation unit there has a toolkit's, a backend's or the rasterizer's
-include folder in its path. Reads a build's compile_commands.json.
+"""Checks the layers' boundaries on a build's compile_commands.json and on
+the sources:
+- app/, render/ and region/ see only the neutral face: no translation unit
+  there has a toolkit's, a backend's or the rasterizer's include folder;
+- platform/frame/, platform/pixel/ and platform/text/ see no backend: no
+  translation unit there has a toolkit's or a backend's include folder;
+- no file of the neutral face below the form includes the form: nothing in
+  platform/canvas/, frame/, pixel/ or text/, nor the system's part, includes
+  the form's, the button's or their peers' headers.
 
     check_layers.py BUILD_DIR SOURCE_DIR
 """
 import json
+import re
 import shlex
 import sys
 from pathlib import Path
 
-CHECKED = ("app", "render", "region")
-FORBIDDEN = ("platform/qt", "platform/win32", "platform/web", "raster", "qt6", "QtCore", "QtWidgets", "QtGui")
+BACKENDS = ("platform/qt", "platform/win32", "platform/web", "qt6", "QtCore", "QtWidgets", "QtGui")
+RULES = (
+    (("app", "render", "region"), BACKENDS + ("raster",), "the neutral face only"),
+    (("platform/frame", "platform/pixel", "platform/text"), BACKENDS, "no backend"),
+)
+BELOW_THE_FORM = ("platform/canvas", "platform/frame", "platform/pixel", "platform/text")
+SYSTEM_PART = ("platform/system.h", "platform/error_report.h", "platform/error_report.cpp",
+               "platform/program_name.h", "platform/program_name.cpp")
+FORM_HEADERS = ("form.h", "button.h", "form_peer.h", "application.h", "form_description.h")
 INCLUDE_FLAGS = ("-isystem", "-iquote", "-idirafter", "-I")
 
 
@@ -40,32 +54,59 @@ def shown(folder, source):
         return resolved.as_posix()
 
 
-def main():
-    build = Path(sys.argv[1])
-    source = Path(sys.argv[2]).resolve()
+def within(relative, folders):
+    return any(relative == f or relative.startswith(f + "/") for f in folders)
+
+
+def folder_faults(build, source):
     commands = json.loads((build / "compile_commands.json").read_text())
-    faults, checked = [], 0
+    faults, checked = [], {rule[2]: 0 for rule in RULES}
     for entry in commands:
         path = Path(entry["directory"], entry["file"]).resolve()
         try:
-            relative = path.relative_to(source)
+            relative = path.relative_to(source).as_posix()
         except ValueError:
             continue
-        if relative.parts[0] not in CHECKED:
-            continue
-        checked += 1
         arguments = entry.get("arguments") or shlex.split(entry["command"])
-        for folder in include_folders(arguments):
-            if any(part in shown(folder, source) for part in FORBIDDEN):
-                faults.append(f"{relative}: {folder}")
-    if checked == 0:
-        print("no translation unit of app/, render/ or region/ in the build", file=sys.stderr)
-        return 1
+        for layers, forbidden, what in RULES:
+            if not within(relative, layers):
+                continue
+            checked[what] += 1
+            for folder in include_folders(arguments):
+                if any(part in shown(folder, source) for part in forbidden):
+                    faults.append(f"{relative} ({what}): {folder}")
+    return faults, checked
+
+
+def include_faults(source):
+    faults, checked = [], 0
+    files = [p for folder in BELOW_THE_FORM for p in (source / folder).rglob("*") if p.suffix in (".h", ".cpp")]
+    files += [source / name for name in SYSTEM_PART]
+    for path in files:
+        checked += 1
+        for number, line in enumerate(path.read_text().splitlines(), 1):
+            match = re.match(r'\s*#\s*include\s*"([^"]+)"', line)
+            if match and Path(match.group(1)).name in FORM_HEADERS:
+                faults.append(f"{path.relative_to(source)}:{number}: below the form, includes {match.group(1)}")
+    return faults, checked
+
+
+def main():
+    build = Path(sys.argv[1])
+    source = Path(sys.argv[2]).resolve()
+    faults, checked = folder_faults(build, source)
+    more, below = include_faults(source)
+    faults += more
+    for what, count in checked.items():
+        if count == 0:
+            print(f"no translation unit checked for '{what}' in the build", file=sys.stderr)
+            return 1
     for fault in faults:
         print(f"layer broken: {fault}", file=sys.stderr)
     if faults:
         return 1
-    print(f"layers: {checked} translation units of app/, render/ and region/ see only the neutral face")
+    summary = ", ".join(f"{count} translation units with {what}" for what, count in checked.items())
+    print(f"layers: {summary}; {below} files below the form, none of them including it")
     return 0
 
 

@@ -24,4 +24,8 @@ std::u16string QtLowerCase(std::u16string_view text)
 
 } // namespace
 
-const TBackend ThisBackend{MakeQtApplicationPeer, MakeQtFormPeer, ShowQtErrorBox, QtLowerCase};
+const TBackend& ThisBackend()
+{
+    static constexpr TBackend backend{MakeQtApplicationPeer, MakeQtFormPeer, ShowQtErrorBox, QtLowerCase};
+    return backend;
+}

@@ -32,4 +32,8 @@ std::u16string WebLowerCase(std::u16string_view text)
 
 } // namespace
 
-const TBackend ThisBackend{MakeWebApplicationPeer, MakeWebFormPeer, ShowWebErrorBox, WebLowerCase};
+const TBackend& ThisBackend()
+{
+    static constexpr TBackend backend{MakeWebApplicationPeer, MakeWebFormPeer, ShowWebErrorBox, WebLowerCase};
+    return backend;
+}

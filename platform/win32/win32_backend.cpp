@@ -25,4 +25,8 @@ std::u16string Win32LowerCase(std::u16string_view text)
 
 } // namespace
 
-const TBackend ThisBackend{MakeWin32ApplicationPeer, MakeWin32FormPeer, ShowWin32ErrorBox, Win32LowerCase};
+const TBackend& ThisBackend()
+{
+    static constexpr TBackend backend{MakeWin32ApplicationPeer, MakeWin32FormPeer, ShowWin32ErrorBox, Win32LowerCase};
+    return backend;
+}

@@ -20,7 +20,7 @@ TEST(ApplicationTitle, IsTheFileNameCutAtTheFirstDotWithTheRestInLowerCase)
     for (const Case& c :
          {Case{"/opt/ABC.DEF.EXE", "Abc"}, Case{"mordovia-map", "mordovia-map"}, Case{"./Mordovia-Map", "Mordovia-map"},
           Case{"/usr/bin/MAP.old", "Map"}, Case{"/x/.hidden", ""}, Case{"/x/КАРТА.bin", "Карта"}, Case{"", ""}})
-        EXPECT_EQ(ApplicationTitle(c.path, ThisBackend.ToLowerCase), c.title) << c.path;
+        EXPECT_EQ(ApplicationTitle(c.path, ThisBackend().ToLowerCase), c.title) << c.path;
 }
 
 TEST(ProgramName, AnEmptyTitleLeavesTheFileNameForDiagnostics)

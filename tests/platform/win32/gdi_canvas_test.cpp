@@ -204,7 +204,7 @@ TEST(ErrorBox, ShowsTheMessageUnderTheTitle)
             Sleep(25);
         }
     });
-    ThisBackend.ShowErrorBox({"Title", "File not found."});
+    ThisBackend().ShowErrorBox({"Title", "File not found."});
     reader.join();
     EXPECT_EQ(shown, L"File not found.");
 }
