@@ -17,6 +17,13 @@ struct TCaptionPixels {
     TSurfaceRect InkBox;
 };
 
+// One pixel of ink more, at (x, y) from the cell's top-left corner.
+inline void AddInk(TCaptionPixels& caption, std::int32_t x, std::int32_t y, std::uint32_t premultiplied)
+{
+    caption.Ink.push_back({x, y, premultiplied});
+    caption.InkBox = Union(caption.InkBox, {x, y, std::int64_t{x} + 1, std::int64_t{y} + 1});
+}
+
 // The columns a solid brush fills behind the caption.
 inline std::int64_t CellWidth(const TCaptionPixels& caption)
 {

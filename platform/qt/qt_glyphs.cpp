@@ -87,20 +87,15 @@ TCaptionPixels TQtGlyphs::Rasterize(std::string_view text)
         const auto* row = reinterpret_cast<const std::uint32_t*>(ink.constScanLine(y));
         for (int x = 0; x < ink.width(); ++x) {
             if (row[x] == 0) continue;
-            caption.Ink.push_back({x + dx, y + dy, row[x]});
-            caption.InkBox = Union(caption.InkBox, {x + dx, y + dy, x + dx + 1, y + dy + 1});
+            AddInk(caption, x + dx, y + dy, row[x]);
         }
     }
     return caption;
 }
 
-void TQtGlyphs::Write(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
-                      std::string_view text)
+void TQtGlyphs::WriteItself(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& /*kept*/,
+                            std::string_view text)
 {
-    if (InkBlendsAsQtDoes()) {
-        TGlyphSource::Write(rows, x, y, kept, text);
-        return;
-    }
     QImage image = ImageOver(rows);
     QPainter painter(&image);
     painter.setPen(QColor::fromRgba(colour_));
@@ -108,7 +103,7 @@ void TQtGlyphs::Write(const TPixelSurface& rows, std::int32_t x, std::int32_t y,
     painter.drawGlyphRun(QPointF(x, y + Metrics().Ascent), GlyphRun(text, width));
 }
 
-bool TQtGlyphs::InkBlendsAsQtDoes()
+bool TQtGlyphs::InkBlendsAsSystemDoes()
 {
     if (!blendsAsQtDoes_) {
         const std::string_view probe = "Ag0 \xD0\x96\xD0\xB6 Wy";

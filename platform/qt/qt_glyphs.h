@@ -25,18 +25,18 @@ public:
 
     int CellHeight() override { return Metrics().Height; }
     TCaptionPixels Rasterize(std::string_view text) override;
-    void Write(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
-               std::string_view text) override;
+    // Where it does not, as with a gamma-corrected blend, Qt draws the glyphs.
+    bool InkBlendsAsSystemDoes() override;
 
     // Looked up when first needed: a window that draws no text never asks
     // the font system, and the first window maps sooner.
     const TFontMetrics& Metrics();
     // The text's glyphs, from the baseline's start, and their advance.
     QGlyphRun GlyphRun(std::string_view text, double& width);
-    // Whether blending the kept ink gives the very pixels Qt's own text
-    // drawing gives here; where it does not (a gamma-corrected blend),
-    // glyphs are drawn by Qt.
-    bool InkBlendsAsQtDoes();
+
+protected:
+    void WriteItself(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
+                     std::string_view text) override;
 
 private:
     QFont font_;

@@ -73,25 +73,19 @@ TCaptionPixels TGdiGlyphs::Rasterize(std::string_view text)
         for (int x = 0; x < rows.Width; ++x) {
             const std::uint32_t coverage = 0xFF - (rows.Row(y)[x] >> 8 & 0xFF);
             if (coverage == 0) continue;
-            const int cx = x - margin, cy = y - margin;
-            caption.Ink.push_back({cx, cy, PremultipliedInk(ink, coverage)});
-            caption.InkBox = Union(caption.InkBox, {cx, cy, cx + 1, cy + 1});
+            AddInk(caption, x - margin, y - margin, PremultipliedInk(ink, coverage));
         }
     return caption;
 }
 
-void TGdiGlyphs::Write(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
-                       std::string_view text)
+void TGdiGlyphs::WriteItself(const TPixelSurface& /*rows*/, std::int32_t x, std::int32_t y,
+                             const TCaptionPixels& /*kept*/, std::string_view text)
 {
-    if (InkBlendsAsGdiDoes()) {
-        TGlyphSource::Write(rows, x, y, kept, text);
-        return;
-    }
     SetTextColor(surface_.Dc(), colour_);
     WriteWithGdi(surface_.Dc(), x, y, ToWide(CaptionToText(text)));
 }
 
-bool TGdiGlyphs::InkBlendsAsGdiDoes()
+bool TGdiGlyphs::InkBlendsAsSystemDoes()
 {
     if (!blendsAsGdiDoes_) {
         const std::string_view probe = "Ag0 \xD0\x96\xD0\xB6 Wy";

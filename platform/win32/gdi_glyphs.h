@@ -28,11 +28,12 @@ public:
 
     int CellHeight() override;
     TCaptionPixels Rasterize(std::string_view text) override;
-    void Write(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
-               std::string_view text) override;
-
     // Whether blending the kept ink gives the pixels GDI's own TextOut gives.
-    bool InkBlendsAsGdiDoes();
+    bool InkBlendsAsSystemDoes() override;
+
+protected:
+    void WriteItself(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
+                     std::string_view text) override;
 
 private:
     void WriteWithGdi(HDC dc, int x, int y, std::wstring_view text) const;

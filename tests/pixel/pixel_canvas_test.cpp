@@ -9,6 +9,8 @@
 #include "pixel_host.h"
 #include "retained_frame.h"
 
+#include "fixed_sequence.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,31 +45,6 @@ public:
     }
 };
 
-// A fixed sequence, the same on every system.
-class TSequence {
-public:
-    std::int32_t Next(std::int32_t low, std::int32_t high)
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
-        return static_cast<std::int32_t>(low + static_cast<std::int64_t>((state_ >> 33) % span));
-    }
-
-private:
-    std::uint64_t state_ = 20261218;
-};
-
-std::uint64_t Fnv1a(const std::vector<std::uint32_t>& pixels)
-{
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const std::uint32_t pixel : pixels)
-        for (int shift = 0; shift < 32; shift += 8) {
-            hash ^= (pixel >> shift) & 0xFF;
-            hash *= 1099511628211ULL;
-        }
-    return hash;
-}
-
 // Polygons with far points now and then, discs, clears and pans, through
 // the frame as a form draws them.
 std::uint64_t FrameHash(const TPixelPalette& palette)
@@ -76,7 +53,7 @@ std::uint64_t FrameHash(const TPixelPalette& palette)
     TBlockGlyphs glyphs;
     TPixelCanvas canvas(rows, glyphs, palette);
     TRetainedFrame frame(canvas);
-    TSequence sequence;
+    TFixedSequence sequence(20261218);
     const TColor colours[] = {clWhite, clRed, clBlack, clTeal};
     for (int call = 0; call < 200; ++call) {
         TCanvas& c = frame.Canvas();
@@ -104,7 +81,7 @@ std::uint64_t FrameHash(const TPixelPalette& palette)
         }
     }
     frame.Present();
-    return Fnv1a(rows.pixels);
+    return PixelsHash(rows.pixels);
 }
 
 TEST(PixelCanvas, EveryBuildDrawsTheSameFrameInEitherChannelOrder)

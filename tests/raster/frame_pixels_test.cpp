@@ -6,6 +6,8 @@
 #include "ellipse_fill.h"
 #include "polygon_rasterizer.h"
 
+#include "fixed_sequence.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,38 +17,13 @@ namespace {
 
 constexpr int Width = 640, Height = 480;
 
-// A fixed sequence, the same on every system.
-class TSequence {
-public:
-    std::int32_t Next(std::int32_t low, std::int32_t high)
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
-        return static_cast<std::int32_t>(low + static_cast<std::int64_t>((state_ >> 33) % span));
-    }
-
-private:
-    std::uint64_t state_ = 20261217;
-};
-
-std::uint64_t Fnv1a(const std::vector<std::uint32_t>& pixels)
-{
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const std::uint32_t pixel : pixels)
-        for (int shift = 0; shift < 32; shift += 8) {
-            hash ^= (pixel >> shift) & 0xFF;
-            hash *= 1099511628211ULL;
-        }
-    return hash;
-}
-
 TEST(FramePixels, EveryBuildDrawsTheSameFrame)
 {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(Width) * Height, 0xFFF0F0F0);
     const TPixelSurface surface{pixels.data(), Width, Height, Width};
     TPolygonRasterizer rasterizer;
     TDiscRuns discs;
-    TSequence sequence;
+    TFixedSequence sequence(20261217);
     for (int polygon = 0; polygon < 40; ++polygon) {
         std::vector<TPoint> points(static_cast<std::size_t>(sequence.Next(3, 60)));
         for (TPoint& p : points) {
@@ -61,7 +38,7 @@ TEST(FramePixels, EveryBuildDrawsTheSameFrame)
         const std::int32_t r = sequence.Next(1, 20);
         FillEllipse(surface, discs, x - r - 1, y - r - 1, x + r, y + r, 0xFF0000FF, 0xFF000000);
     }
-    EXPECT_EQ(Fnv1a(pixels), 0x21e16870d439f087ULL) << std::hex << Fnv1a(pixels);
+    EXPECT_EQ(PixelsHash(pixels), 0x21e16870d439f087ULL) << std::hex << PixelsHash(pixels);
 }
 
 } // namespace

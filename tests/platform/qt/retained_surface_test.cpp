@@ -147,7 +147,7 @@ TEST(TextLayouts, KeptInkGivesThePixelsOfQtsTextDrawing)
         const QFont font = ToQFont({"MS Sans Serif", -11}, scale);
         TQtGlyphs glyphs;
         glyphs.SetFont(font, 0xFF000000);
-        ASSERT_TRUE(glyphs.InkBlendsAsQtDoes()) << "scale " << scale;
+        ASSERT_TRUE(glyphs.InkBlendsAsSystemDoes()) << "scale " << scale;
         std::mt19937 random(5);
         QImage byQt(400, 60, QImage::Format_RGB32);
         for (int y = 0; y < byQt.height(); ++y)

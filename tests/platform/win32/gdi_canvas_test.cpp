@@ -161,7 +161,7 @@ TEST_F(GdiCanvas, TextFarOutsideDrawsNothing)
 TEST(GdiGlyphs, KeptInkGivesThePixelsOfGdisTextOut)
 {
     TDibCanvasParts byGdi({400, 60}, 0), byInk({400, 60}, 0);
-    ASSERT_TRUE(byInk.Glyphs.InkBlendsAsGdiDoes());
+    ASSERT_TRUE(byInk.Glyphs.InkBlendsAsSystemDoes());
     for (TDibSurface* s : {&byGdi.Surface, &byInk.Surface}) {
         const TPixelSurface rows = s->Rows();
         for (int y = 0; y < rows.Height; ++y)
