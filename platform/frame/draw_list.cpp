@@ -3,12 +3,12 @@
 #include "draw_target.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-// The box of the points' pixels: the outline runs through the pixels whose
-// top-left corners are the points, and the fill lies within it. Written as
-// four plain reductions, which the compiler turns into vector code.
+// The box of the points, inclusive. Written as four plain reductions,
+// which the compiler turns into vector code.
 TSurfaceRect BoxOfPoints(std::span<const TPoint> points)
 {
     std::int32_t left = points.front().X, right = left;
@@ -19,29 +19,107 @@ TSurfaceRect BoxOfPoints(std::span<const TPoint> points)
         top = p.Y < top ? p.Y : top;
         bottom = p.Y > bottom ? p.Y : bottom;
     }
-    return {left, top, std::int64_t{right} + 1, std::int64_t{bottom} + 1};
+    return {left, top, right, bottom};
+}
+
+// The outline runs through the pixels whose top-left corners are the
+// points, and the fill lies within it.
+TSurfaceRect PixelsOfPointBox(const TSurfaceRect& box)
+{
+    return {box.Left, box.Top, box.Right + 1, box.Bottom + 1};
+}
+
+// Whether every point is its base point moved, compared in 32 bits, which
+// the caller has made exact. One pass with no early exit, which the
+// compiler turns into vector code.
+bool PointsMoved(std::span<const TPoint> points, std::span<const TPoint> base, const TMove& move)
+{
+    const auto dx = static_cast<std::uint32_t>(move.Dx), dy = static_cast<std::uint32_t>(move.Dy);
+    std::uint32_t differ = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        differ |= (static_cast<std::uint32_t>(points[i].X) - static_cast<std::uint32_t>(base[i].X) - dx) |
+                  (static_cast<std::uint32_t>(points[i].Y) - static_cast<std::uint32_t>(base[i].Y) - dy);
+    }
+    return differ == 0;
+}
+
+bool SameBrush(const TBrush& a, const TBrush& b)
+{
+    return a.Color() == b.Color() && a.Style() == b.Style();
+}
+
+std::int32_t To32(std::int64_t v)
+{
+    return static_cast<std::int32_t>(v); // within 32 bits: recorded so, or moved within FitsMoved
 }
 
 } // namespace
 
-void TDrawList::Add(const TCommand& command, const TSurfaceRect& touched)
+void TDrawList::Add(const TCommand& command)
 {
     commands_.push_back(command);
-    bounds_ = Union(bounds_, touched);
+    Cover(command, commands_.size() == 1);
+}
+
+void TDrawList::Cover(const TCommand& command, bool first)
+{
+    bounds_ = Union(bounds_, command.Touched);
+    const TSurfaceRect& b = command.Box;
+    coordinates_ = first ? b
+                         : TSurfaceRect{std::min(coordinates_.Left, b.Left), std::min(coordinates_.Top, b.Top),
+                                        std::max(coordinates_.Right, b.Right), std::max(coordinates_.Bottom, b.Bottom)};
+}
+
+bool TDrawList::Matches(const TCommand& call, std::span<const TPoint> points, std::string_view bytes)
+{
+    if (matched_ >= base_->commands_.size()) return false;
+    const TCommand& next = base_->commands_[matched_];
+    if (next.Operation != call.Operation || !SameBrush(next.Brush, call.Brush) || next.Count != call.Count)
+        return false;
+    // The first coordinate of each: the polygon's first point, or the box's corner.
+    const TPoint first = call.Operation == TOperation::Polygon ? points.front() : TPoint{};
+    const TPoint baseFirst = call.Operation == TOperation::Polygon ? base_->points_[next.First] : TPoint{};
+    const TMove move = call.Operation == TOperation::Polygon
+                           ? TMove{std::int64_t{first.X} - baseFirst.X, std::int64_t{first.Y} - baseFirst.Y}
+                           : TMove{call.Box.Left - next.Box.Left, call.Box.Top - next.Box.Top};
+    if (move_ ? *move_ != move : !base_->FitsMoved(move)) return false;
+    switch (call.Operation) {
+    case TOperation::Polygon:
+        if (!PointsMoved(points, std::span(base_->points_).subspan(next.First, next.Count), move)) return false;
+        break;
+    case TOperation::Text:
+        if (std::memcmp(bytes.data(), base_->bytes_.data() + next.First, bytes.size()) != 0) return false;
+        [[fallthrough]];
+    case TOperation::Ellipse:
+    case TOperation::FillBackground:
+        if (call.Box != Moved(next.Box, move)) return false;
+        break;
+    }
+    move_ = move;
+    ++matched_;
+    bounds_ = Union(bounds_, Moved(next.Touched, move));
+    return true;
 }
 
 void TDrawList::Polygon(std::span<const TPoint> points)
 {
     if (points.empty()) return;
+    const TCommand call{TOperation::Polygon, Brush, {}, {}, 0, points.size()};
+    if (base_ && Matches(call, points, {})) return;
+    StopFollowing();
+    const TSurfaceRect box = BoxOfPoints(points);
     const std::size_t first = points_.size();
     points_.insert(points_.end(), points.data(), points.data() + points.size()); // pointers: one memmove
-    Add({TOperation::Polygon, Brush, {}, first, points.size()}, BoxOfPoints(points));
+    Add({TOperation::Polygon, Brush, box, PixelsOfPointBox(box), first, points.size()});
 }
 
 void TDrawList::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     const TSurfaceRect box{x1, y1, x2, y2};
-    Add({TOperation::Ellipse, Brush, box, 0, 0}, box);
+    const TCommand call{TOperation::Ellipse, Brush, box, box, 0, 0};
+    if (base_ && Matches(call, {}, {})) return;
+    StopFollowing();
+    Add(call);
 }
 
 int TDrawList::TextHeight(std::string_view text)
@@ -52,33 +130,102 @@ int TDrawList::TextHeight(std::string_view text)
 void TDrawList::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
     if (text.empty()) return;
+    const TCommand call{TOperation::Text, Brush, {x, y, x, y}, {}, 0, text.size()};
+    if (base_ && Matches(call, {}, text)) return;
+    StopFollowing();
     const std::size_t first = bytes_.size();
     bytes_.insert(bytes_.end(), text.begin(), text.end());
-    Add({TOperation::Text, Brush, {x, y, x, y}, first, text.size()}, surface_.TextBounds(x, y, text, Brush.Style()));
+    Add({TOperation::Text, Brush, call.Box, surface_.TextBounds(x, y, text, Brush.Style()), first, text.size()});
 }
 
 void TDrawList::FillBackground(const TSurfaceRect& area)
 {
     if (area.Empty()) return;
-    Add({TOperation::FillBackground, Brush, area, 0, 0}, area);
+    const TCommand call{TOperation::FillBackground, Brush, area, area, 0, 0};
+    if (base_ && Matches(call, {}, {})) return;
+    StopFollowing();
+    Add(call);
 }
 
-void TDrawList::DrawOnto(TDrawTarget& target) const
+void TDrawList::DrawOnto(TDrawTarget& target, const TMove& move) const
 {
+    const bool moved = move != TMove{};
     for (const TCommand& c : commands_) {
         target.Brush = c.Brush;
-        const auto at = [](std::int64_t v) { return static_cast<std::int32_t>(v); }; // recorded from 32 bits
+        const TSurfaceRect box = Moved(c.Box, move);
         switch (c.Operation) {
-        case TOperation::Polygon: target.Polygon(std::span(points_).subspan(c.First, c.Count)); break;
+        case TOperation::Polygon: {
+            const auto points = std::span(points_).subspan(c.First, c.Count);
+            if (!moved) {
+                target.Polygon(points);
+                break;
+            }
+            moved_.resize(points.size());
+            std::transform(points.begin(), points.end(), moved_.begin(), [&](const TPoint& p) {
+                return TPoint{To32(p.X + move.Dx), To32(p.Y + move.Dy)};
+            });
+            target.Polygon(moved_);
+            break;
+        }
         case TOperation::Ellipse:
-            target.Ellipse(at(c.Box.Left), at(c.Box.Top), at(c.Box.Right), at(c.Box.Bottom));
+            target.Ellipse(To32(box.Left), To32(box.Top), To32(box.Right), To32(box.Bottom));
             break;
         case TOperation::Text:
-            target.TextOut(at(c.Box.Left), at(c.Box.Top), std::string_view(bytes_.data() + c.First, c.Count));
+            target.TextOut(To32(box.Left), To32(box.Top), std::string_view(bytes_.data() + c.First, c.Count));
             break;
-        case TOperation::FillBackground: target.FillBackground(c.Box); break;
+        case TOperation::FillBackground: target.FillBackground(box); break;
         }
     }
+}
+
+void TDrawList::AddMoved(const TDrawList& from, const TCommand& command, const TMove& move)
+{
+    TCommand moved = command;
+    moved.Box = Moved(command.Box, move);
+    moved.Touched = Moved(command.Touched, move);
+    if (command.Operation == TOperation::Polygon) {
+        moved.First = points_.size();
+        for (const TPoint& p : std::span(from.points_).subspan(command.First, command.Count))
+            points_.push_back({To32(p.X + move.Dx), To32(p.Y + move.Dy)});
+    } else if (command.Operation == TOperation::Text) {
+        moved.First = bytes_.size();
+        bytes_.insert(bytes_.end(), from.bytes_.begin() + static_cast<std::ptrdiff_t>(command.First),
+                      from.bytes_.begin() + static_cast<std::ptrdiff_t>(command.First + command.Count));
+    }
+    Add(moved);
+}
+
+void TDrawList::Follow(const TDrawList& base)
+{
+    Clear();
+    base_ = &base;
+}
+
+bool TDrawList::FollowsAll() const
+{
+    return base_ != nullptr && move_ && matched_ == base_->commands_.size() && commands_.empty();
+}
+
+void TDrawList::StopFollowing()
+{
+    if (base_ == nullptr) return;
+    const TDrawList& base = *base_;
+    const TMove move = Move();
+    const std::size_t matched = matched_;
+    base_ = nullptr;
+    matched_ = 0;
+    move_.reset();
+    for (std::size_t i = 0; i < matched; ++i) AddMoved(base, base.commands_[i], move);
+}
+
+void TDrawList::DropLeadingClears()
+{
+    const auto drawing = std::find_if(commands_.begin(), commands_.end(),
+                                      [](const TCommand& c) { return c.Operation != TOperation::FillBackground; });
+    if (drawing == commands_.begin()) return;
+    commands_.erase(commands_.begin(), drawing);
+    bounds_ = {};
+    for (std::size_t i = 0; i < commands_.size(); ++i) Cover(commands_[i], i == 0);
 }
 
 void TDrawList::Clear()
@@ -87,4 +234,8 @@ void TDrawList::Clear()
     points_.clear();
     bytes_.clear();
     bounds_ = {};
+    coordinates_ = {};
+    base_ = nullptr;
+    matched_ = 0;
+    move_.reset();
 }

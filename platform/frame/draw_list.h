@@ -1,10 +1,12 @@
 #pragma once
 
 #include "canvas.h"
+#include "move.h"
 #include "surface_rect.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,11 @@ class TDrawTarget;
 // and bytes live in three flat buffers, commands addressing the other two by
 // offset; emptying the list keeps their storage, so a frame no larger than
 // one before it allocates nothing.
+//
+// A list can follow another: each call is then compared with the next of
+// the other's, moved by one vector that the first call decides, and kept
+// only from the first call that differs, when the matching calls before it
+// are copied in. A frame that only moves the one before it keeps nothing.
 class TDrawList final : public TCanvas {
 public:
     // Text is measured by the surface the list is drawn onto.
@@ -28,29 +35,57 @@ public:
     // The area to the background colour, in the order of the other calls.
     void FillBackground(const TSurfaceRect& area);
 
-    bool Empty() const { return commands_.empty(); }
+    bool Empty() const { return commands_.empty() && matched_ == 0; }
     // No command changes a pixel outside this; not cut to the surface.
     const TSurfaceRect& Bounds() const { return bounds_; }
-    void DrawOnto(TDrawTarget& target) const;
+    // Drawn moved by the vector, which must keep every coordinate in 32
+    // bits (FitsMoved).
+    void DrawOnto(TDrawTarget& target, const TMove& move = {}) const;
+    bool FitsMoved(const TMove& move) const { return commands_.empty() || StaysIn32Bits(coordinates_, move); }
     void Clear();
+
+    // Calls from now on follow `base`, which must outlive the following.
+    void Follow(const TDrawList& base);
+    // Whether every call of the base has come, moved by Move(), and nothing else.
+    bool FollowsAll() const;
+    TMove Move() const { return move_.value_or(TMove{}); }
+    // Keeps the calls that matched, so that the list holds all it was given.
+    void StopFollowing();
+    // The calls before the first one that draws: what they clear of a
+    // surface that is all background changes nothing there.
+    void DropLeadingClears();
 
 private:
     enum class TOperation : std::uint8_t { Polygon, Ellipse, Text, FillBackground };
     struct TCommand {
         TOperation Operation;
         TBrush Brush;
-        // The ellipse's box, the text's position or the filled area.
+        // The ellipse's box, the text's position, the filled area, or the
+        // box of the polygon's points, inclusive.
         TSurfaceRect Box;
+        // What the command may change, as Bounds.
+        TSurfaceRect Touched;
         // Where the points or bytes start in their buffer, and how many.
         std::size_t First = 0;
         std::size_t Count = 0;
     };
 
-    void Add(const TCommand& command, const TSurfaceRect& touched);
+    void Add(const TCommand& command);
+    // Bounds and coordinates take the command in.
+    void Cover(const TCommand& command, bool first);
+    // Whether the call is the next of the base's, moved as the ones before.
+    bool Matches(const TCommand& call, std::span<const TPoint> points, std::string_view bytes);
+    void AddMoved(const TDrawList& from, const TCommand& command, const TMove& move);
 
     TDrawTarget& surface_;
     std::vector<TCommand> commands_;
     std::vector<TPoint> points_;
     std::vector<char> bytes_;
     TSurfaceRect bounds_;
+    // Every coordinate the commands hold, inclusive.
+    TSurfaceRect coordinates_;
+    const TDrawList* base_ = nullptr;
+    std::size_t matched_ = 0;
+    std::optional<TMove> move_;
+    mutable std::vector<TPoint> moved_;
 };

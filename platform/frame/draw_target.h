@@ -1,13 +1,16 @@
 #pragma once
 
 #include "canvas.h"
+#include "pixel_surface.h"
 #include "surface_rect.h"
 
 #include <cstdint>
 #include <string_view>
 
 // A canvas that draws at once onto a window's retained surface: what a
-// form's recorded drawing is replayed onto.
+// form's recorded drawing is replayed onto. Its drawing follows one exact
+// integer rule, so a drawing moved by whole pixels gives the same pixels
+// moved, wherever it lies.
 class TDrawTarget : public TCanvas {
 public:
     // The surface's pixels, from (0, 0).
@@ -17,4 +20,10 @@ public:
     // No pixel outside this changes when the text is written at (x, y)
     // with a brush of that style.
     virtual TSurfaceRect TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style) = 0;
+
+    // The surface's rows, made if they were not yet.
+    virtual TPixelSurface Rows() = 0;
+    // Drawing, filling and Extent go to these rows, a picture the frame
+    // keeps, instead of the surface; with none, to the surface again.
+    virtual void UseRows(const TPixelSurface* rows) = 0;
 };

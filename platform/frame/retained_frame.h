@@ -1,41 +1,73 @@
 #pragma once
 
 #include "draw_list.h"
-#include "draw_target.h"
+#include "kept_picture.h"
+#include "move.h"
 #include "surface_rect.h"
+
+#include <array>
+
+class TDrawTarget;
 
 // What a retained surface shows, from one frame to the next. Drawing and
 // clearing are recorded, and the next present brings the surface up to
 // date with their net result, touching only the bounds of what the surface
 // held since its last clear and of what was drawn since. Any number of
 // handlers may draw between two presents; their calls are drawn in order.
+//
+// A frame that clears the whole surface and then only moves the list the
+// surface shows, every call the same but moved by one vector, is a move:
+// the present copies the pixels it keeps of that list, moved, and clears
+// what they leave, instead of drawing the list again.
 class TRetainedFrame {
 public:
-    explicit TRetainedFrame(TDrawTarget& surface) : surface_(surface), list_(surface) {}
+    explicit TRetainedFrame(TDrawTarget& surface);
+    TRetainedFrame(const TRetainedFrame&) = delete;
+    TRetainedFrame& operator=(const TRetainedFrame&) = delete;
 
-    TCanvas& Canvas() { return list_; }
+    TCanvas& Canvas() { return Recording(); }
     // The whole surface to the background: what was drawn since the last
     // clear goes, and so does everything recorded so far.
     void Clear();
     // One area to the background, after what was recorded before.
-    void ClearArea(const TSurfaceRect& area) { list_.FillBackground(area); }
+    void ClearArea(const TSurfaceRect& area) { Recording().FillBackground(area); }
     // The surface holds something everywhere (its background colour has
     // changed, say): the next clear covers all of it.
-    void HoldWhole() { held_ = surface_.Extent(); }
+    void HoldWhole();
+    // What the surface's drawing depends on changed (its font, palette,
+    // density or size): the frames from now on are drawn in full, until
+    // one drawn so is moved.
+    void SurfaceChanged();
 
     // What the next present changes, cut to the surface.
     struct TDamage {
         TSurfaceRect Cleared;
         TSurfaceRect Drawn;
     };
-    bool Pending() const { return clearPending_ || !list_.Empty(); }
+    bool Pending() const { return clearPending_ || !Recording().Empty(); }
     TDamage PendingDamage() const;
-    // Brings the surface up to date; returns what changed.
+    // Brings the surface up to date; returns what changed. A move writes
+    // every pixel of both areas and no other.
     TDamage Present();
 
 private:
+    TDrawList& Recording() { return lists_[recording_]; }
+    const TDrawList& Recording() const { return lists_[recording_]; }
+    TDrawList& Shown() { return lists_[1 - recording_]; }
+    bool Move(const TDamage& damage);
+    void TakeAsShown();
+
     TDrawTarget& surface_;
-    TDrawList list_;
+    // One records while the other is what the surface shows: they trade
+    // places when a frame drawn on a surface that was all background is
+    // presented.
+    std::array<TDrawList, 2> lists_;
+    int recording_ = 0;
+    // Whether the surface shows the shown list, moved by shownMove_, over
+    // the background and nothing else.
+    bool showsList_ = false;
+    TMove shownMove_;
+    TKeptPicture picture_;
     TSurfaceRect held_;
     bool clearPending_ = false;
 };

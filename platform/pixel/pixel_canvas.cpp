@@ -15,27 +15,43 @@ std::optional<std::uint32_t> TPixelCanvas::BrushFill() const
     return palette_.Pixel(Brush.Color());
 }
 
+TPixelSurface TPixelCanvas::Rows()
+{
+    return host_.Rows();
+}
+
+void TPixelCanvas::UseRows(const TPixelSurface* rows)
+{
+    picture_.reset();
+    if (rows != nullptr) picture_ = *rows;
+}
+
+TPixelSurface TPixelCanvas::Target()
+{
+    return picture_ ? *picture_ : host_.Rows();
+}
+
 void TPixelCanvas::Polygon(std::span<const TPoint> points)
 {
     if (points.empty()) return;
-    rasterizer_.Draw(host_.Rows(), points, BrushFill(), palette_.Pixel(clBlack));
+    rasterizer_.Draw(Target(), points, BrushFill(), palette_.Pixel(clBlack));
 }
 
 void TPixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    FillEllipse(host_.Rows(), discs_, x1, y1, x2, y2, BrushFill(), palette_.Pixel(clBlack));
+    FillEllipse(Target(), discs_, x1, y1, x2, y2, BrushFill(), palette_.Pixel(clBlack));
 }
 
 TSurfaceRect TPixelCanvas::Extent() const
 {
-    return host_.Extent();
+    return picture_ ? TSurfaceRect{0, 0, picture_->Width, picture_->Height} : host_.Extent();
 }
 
 // A surface not made yet is all background.
 void TPixelCanvas::FillBackground(const TSurfaceRect& area)
 {
-    if (!host_.Made()) return;
-    FillArea(host_.Rows(), area.Left, area.Top, area.Right, area.Bottom, background_);
+    if (!picture_ && !host_.Made()) return;
+    FillArea(Target(), area.Left, area.Top, area.Right, area.Bottom, background_);
 }
 
 int TPixelCanvas::TextHeight(std::string_view /*text*/)
@@ -54,7 +70,7 @@ void TPixelCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text
     const TCaptionPixels& caption = captions_.Of(text);
     const int height = captions_.Height();
     if (Intersection(CaptionBounds(x, y, caption, height, Brush.Style()), Extent()).Empty()) return;
-    const TPixelSurface rows = host_.Rows();
+    const TPixelSurface rows = Target();
     if (const auto fill = BrushFill()) FillArea(rows, x, y, x + CellWidth(caption), std::int64_t{y} + height, *fill);
     glyphs_.Write(rows, x, y, caption, text);
 }

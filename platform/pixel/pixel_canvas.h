@@ -34,11 +34,16 @@ public:
     TSurfaceRect Extent() const override;
     void FillBackground(const TSurfaceRect& area) override;
     TSurfaceRect TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style) override;
+    TPixelSurface Rows() override;
+    void UseRows(const TPixelSurface* rows) override;
 
 private:
     std::optional<std::uint32_t> BrushFill() const;
+    // The surface's rows, or the picture's while they are used instead.
+    TPixelSurface Target();
 
     TPixelHost& host_;
+    std::optional<TPixelSurface> picture_;
     TGlyphSource& glyphs_;
     TCaptionStore captions_;
     TPixelPalette palette_;

@@ -4,6 +4,7 @@
 #include "dib_surface.h"
 #include "wide_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +19,7 @@ int LengthOf(std::wstring_view text)
 
 } // namespace
 
-TGdiGlyphs::TGdiGlyphs(TDibSurface& surface) : surface_(surface), measure_(CreateCompatibleDC(nullptr))
+TGdiGlyphs::TGdiGlyphs() : measure_(CreateCompatibleDC(nullptr))
 {
     if (measure_ == nullptr) throw std::runtime_error("Error creating window device context");
 }
@@ -71,18 +72,31 @@ TCaptionPixels TGdiGlyphs::Rasterize(std::string_view text)
     const std::uint32_t ink = DibPixel(colour_);
     for (int y = 0; y < rows.Height; ++y)
         for (int x = 0; x < rows.Width; ++x) {
-            const std::uint32_t coverage = 0xFF - (rows.Row(y)[x] >> 8 & 0xFF);
+            const std::uint32_t pixel = rows.Row(y)[x];
+            const std::uint32_t coverage = 0xFF - std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
             if (coverage == 0) continue;
             AddInk(caption, x - margin, y - margin, PremultipliedInk(ink, coverage));
         }
     return caption;
 }
 
-void TGdiGlyphs::WriteItself(const TPixelSurface& /*rows*/, std::int32_t x, std::int32_t y,
-                             const TCaptionPixels& /*kept*/, std::string_view text)
+// GDI writes onto a bitmap of its own: the rows under the caption are
+// copied in, written on, and copied back.
+void TGdiGlyphs::WriteItself(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
+                             std::string_view text)
 {
-    SetTextColor(surface_.Dc(), colour_);
-    WriteWithGdi(surface_.Dc(), x, y, ToWide(CaptionToText(text)));
+    const TSurfaceRect area =
+        Intersection(CaptionBounds(x, y, kept, CellHeight(), bsClear), {0, 0, rows.Width, rows.Height});
+    if (area.Empty()) return;
+    const auto width = static_cast<int>(area.Right - area.Left), height = static_cast<int>(area.Bottom - area.Top);
+    TDibSurface scratch({width, height}, 0);
+    const TPixelSurface written = scratch.Rows();
+    for (int row = 0; row < height; ++row) std::copy_n(rows.Row(area.Top + row) + area.Left, width, written.Row(row));
+    SetTextColor(scratch.Dc(), colour_);
+    WriteWithGdi(scratch.Dc(), static_cast<int>(x - area.Left), static_cast<int>(y - area.Top),
+                 ToWide(CaptionToText(text)));
+    const TPixelSurface back = scratch.Rows();
+    for (int row = 0; row < height; ++row) std::copy_n(back.Row(row), width, rows.Row(area.Top + row) + area.Left);
 }
 
 bool TGdiGlyphs::InkBlendsAsSystemDoes()

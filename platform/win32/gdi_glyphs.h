@@ -8,17 +8,14 @@
 #include <optional>
 #include <string_view>
 
-class TDibSurface;
-
 // Captions as GDI writes them in one font and colour. Each is written once
 // in black on white to learn its coverage, kept as ink in the colour, and
 // blended in from then on, where that gives GDI's own pixels (a font
 // without antialiasing, as Windows' "MS Sans Serif" is); otherwise GDI
-// writes every caption onto the surface itself.
+// writes every caption itself.
 class TGdiGlyphs final : public TGlyphSource {
 public:
-    // `surface` is the one written on, where GDI writes the captions itself.
-    explicit TGdiGlyphs(TDibSurface& surface);
+    TGdiGlyphs();
     TGdiGlyphs(const TGdiGlyphs&) = delete;
     TGdiGlyphs& operator=(const TGdiGlyphs&) = delete;
     ~TGdiGlyphs() override;
@@ -38,7 +35,6 @@ protected:
 private:
     void WriteWithGdi(HDC dc, int x, int y, std::wstring_view text) const;
 
-    TDibSurface& surface_;
     HDC measure_;
     HFONT font_ = nullptr;
     COLORREF colour_ = 0;

@@ -56,7 +56,7 @@ private:
     int dpi_ = 96;
     HWND window_ = nullptr;
     TDibSurface surface_;
-    TGdiGlyphs glyphs_{surface_};
+    TGdiGlyphs glyphs_;
     HFONT font_ = nullptr;
     bool maximizedWhenHidden_ = false;
 };

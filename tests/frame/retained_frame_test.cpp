@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <new>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,11 +24,13 @@ void* operator new(std::size_t size)
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept
+// Not inlined, so that the compiler does not take the free of what the
+// replaced new returned for a mismatch.
+__attribute__((noinline)) void operator delete(void* p) noexcept
 {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
@@ -35,34 +39,51 @@ namespace {
 
 // A small surface whose figures are boxes of one value each, the value
 // telling the call and the brush apart, and which marks every pixel it
-// writes.
+// writes. Like the program's canvas it follows one integer rule, so a
+// drawing moved by whole pixels gives the same pixels moved. Its "font"
+// makes a text's box `glyphWidth` wide a byte.
 class TGridTarget final : public TDrawTarget {
 public:
     static constexpr int Width = 64, Height = 48;
 
     std::vector<std::uint32_t> Pixels = std::vector<std::uint32_t>(Width * Height, 0);
     std::vector<bool> Written = std::vector<bool>(Width * Height, false);
+    int Figures = 0;
+    int glyphWidth = 1;
+    std::uint32_t background = 0;
 
-    TSurfaceRect Extent() const override { return {0, 0, Width, Height}; }
-    void FillBackground(const TSurfaceRect& area) override { Fill(area, 0); }
+    TSurfaceRect Extent() const override
+    {
+        return picture_ ? TSurfaceRect{0, 0, picture_->Width, picture_->Height} : TSurfaceRect{0, 0, Width, Height};
+    }
+    void FillBackground(const TSurfaceRect& area) override { Fill(area, background); }
     TSurfaceRect TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle) override
     {
-        return {x, y, x + static_cast<std::int64_t>(text.size()), std::int64_t{y} + 2};
+        return {x, y, x + static_cast<std::int64_t>(text.size()) * glyphWidth, std::int64_t{y} + 2};
     }
     void Polygon(std::span<const TPoint> points) override
     {
         TSurfaceRect box{points[0].X, points[0].Y, points[0].X, points[0].Y};
         for (const TPoint& p : points) box = Union(box, {p.X, p.Y, std::int64_t{p.X} + 1, std::int64_t{p.Y} + 1});
         Fill(box, BrushValue(1));
+        ++Figures;
     }
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override
     {
         Fill({x1, y1, x2, y2}, BrushValue(2));
+        ++Figures;
     }
     int TextHeight(std::string_view) override { return 2; }
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override
     {
         Fill(TextBounds(x, y, text, Brush.Style()), BrushValue(3) + static_cast<unsigned char>(text[0]));
+        ++Figures;
+    }
+    TPixelSurface Rows() override { return {Pixels.data(), Width, Height, Width}; }
+    void UseRows(const TPixelSurface* rows) override
+    {
+        picture_.reset();
+        if (rows != nullptr) picture_ = *rows;
     }
 
     void ForgetWrites() { Written.assign(Written.size(), false); }
@@ -79,10 +100,16 @@ private:
         const TSurfaceRect visible = Intersection(area, Extent());
         for (std::int64_t y = visible.Top; y < visible.Bottom; ++y)
             for (std::int64_t x = visible.Left; x < visible.Right; ++x) {
+                if (picture_) {
+                    picture_->Row(y)[x] = value;
+                    continue;
+                }
                 Pixels[static_cast<std::size_t>(y * Width + x)] = value;
                 Written[static_cast<std::size_t>(y * Width + x)] = true;
             }
     }
+
+    std::optional<TPixelSurface> picture_;
 };
 
 bool WithinDamage(const TGridTarget& grid, const TRetainedFrame::TDamage& damage)
@@ -93,6 +120,36 @@ bool WithinDamage(const TGridTarget& grid, const TRetainedFrame::TDamage& damage
                 !damage.Drawn.Contains(x, y))
                 return false;
     return true;
+}
+
+constexpr std::uint32_t Sentinel = 0xDEADBEEF;
+
+bool InDamage(const TRetainedFrame::TDamage& damage, int x, int y)
+{
+    return damage.Cleared.Contains(x, y) || damage.Drawn.Contains(x, y);
+}
+
+// Presents, with every pixel outside what the present is to change set to
+// a value nothing draws: none of them may change. Those pixels get their
+// values back afterwards.
+testing::AssertionResult PresentWritesOnlyItsDamage(TRetainedFrame& frame, TGridTarget& grid)
+{
+    const TRetainedFrame::TDamage damage = frame.PendingDamage();
+    const std::vector<std::uint32_t> before = grid.Pixels;
+    for (int y = 0; y < TGridTarget::Height; ++y)
+        for (int x = 0; x < TGridTarget::Width; ++x)
+            if (!InDamage(damage, x, y)) grid.Pixels[static_cast<std::size_t>(y * TGridTarget::Width + x)] = Sentinel;
+    const TRetainedFrame::TDamage presented = frame.Present();
+    if (presented.Cleared != damage.Cleared || presented.Drawn != damage.Drawn)
+        return testing::AssertionFailure() << "the present changed other areas than it said it would";
+    for (int y = 0; y < TGridTarget::Height; ++y)
+        for (int x = 0; x < TGridTarget::Width; ++x) {
+            const auto i = static_cast<std::size_t>(y * TGridTarget::Width + x);
+            if (InDamage(damage, x, y)) continue;
+            if (grid.Pixels[i] != Sentinel) return testing::AssertionFailure() << "wrote " << x << "," << y;
+            grid.Pixels[i] = before[i];
+        }
+    return testing::AssertionSuccess();
 }
 
 // One call of a random handler sequence, made on a canvas; Repaint and
@@ -118,6 +175,27 @@ void RandomDrawing(std::mt19937& random, TCanvas& canvas)
     default:
         canvas.TextOut(coordinate(random), coordinate(random), std::string(1 + colour(random), 'a' + kind(random)));
     }
+}
+
+// A small map, drawn as DrawMap draws one: each point less the offset, in
+// wrapping 32-bit arithmetic. `variant` changes one of its points or its
+// caption.
+void DrawSmallMap(TCanvas& canvas, std::int32_t ox, std::int32_t oy, int variant = 0)
+{
+    const auto at = [&](std::int32_t x, std::int32_t y) {
+        return TPoint{static_cast<std::int32_t>(static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(ox)),
+                      static_cast<std::int32_t>(static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(oy))};
+    };
+    const std::vector<TPoint> outline{at(10, 8), at(40, 6), at(variant == 1 ? 45 : 44, 30), at(6, 36)};
+    canvas.Brush.SetColor(clWhite);
+    canvas.Polygon(outline);
+    const TPoint marker = at(20, 20);
+    canvas.Brush.SetColor(clRed);
+    canvas.Ellipse(marker.X - 3, marker.Y - 3, marker.X + 2, marker.Y + 2);
+    canvas.Brush.SetStyle(bsClear);
+    canvas.TextOut(marker.X + 4, marker.Y - 4, variant == 2 ? "Other" : "Name");
+    canvas.Brush.SetColor(clBlack);
+    canvas.Polygon(std::vector<TPoint>{at(30, 30), at(70, 34), at(50, 60)});
 }
 
 TEST(RetainedFrame, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
@@ -148,6 +226,130 @@ TEST(RetainedFrame, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
             }
         }
     }
+}
+
+// Pans by any vector, across every edge of the surface and past the 32-bit
+// wrap, mixed with frames that are no move (a changed point or caption, a
+// new font or background, drawing on top): a present at any point gives
+// what drawing each call at once gives, and writes nothing but what it
+// says it changes.
+TEST(RetainedFrame, PansMixedWithOtherChangesGiveWhatDrawingAtOnceGives)
+{
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        TGridTarget retained, atOnce;
+        TRetainedFrame frame(retained);
+        std::int32_t ox = 0, oy = 0;
+        std::uniform_int_distribution<int> step(0, 11), pan(-90, 90), near(0, 40);
+        const auto clearAndDraw = [&](int variant) {
+            frame.Clear();
+            atOnce.FillBackground(atOnce.Extent());
+            DrawSmallMap(frame.Canvas(), ox, oy, variant);
+            DrawSmallMap(atOnce, ox, oy, variant);
+        };
+        for (int i = 0; i < 50; ++i) {
+            switch (step(random)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3: // a pan by any vector
+                ox += pan(random);
+                oy += pan(random);
+                clearAndDraw(0);
+                break;
+            case 4: // to where the next pans cross the 32-bit wrap
+                ox = Min + near(random) - 20;
+                oy = near(random) - 20;
+                clearAndDraw(0);
+                break;
+            case 5: clearAndDraw(1 + static_cast<int>(random() % 2)); break;
+            case 6: // a new background, once what was drawn before is presented, as the form does
+                ASSERT_TRUE(PresentWritesOnlyItsDamage(frame, retained)) << "seed " << seed << ", step " << i;
+                frame.HoldWhole();
+                retained.background = atOnce.background = random() & 0xFF;
+                break;
+            case 7: // a new font, or another change the drawing depends on
+                ASSERT_TRUE(PresentWritesOnlyItsDamage(frame, retained)) << "seed " << seed << ", step " << i;
+                retained.glyphWidth = atOnce.glyphWidth = 1 + static_cast<int>(random() % 3);
+                frame.SurfaceChanged();
+                break;
+            case 8: {
+                std::mt19937 same = random;
+                RandomDrawing(random, frame.Canvas());
+                RandomDrawing(same, atOnce);
+                break;
+            }
+            default:
+                ASSERT_TRUE(PresentWritesOnlyItsDamage(frame, retained)) << "seed " << seed << ", step " << i;
+                ASSERT_EQ(retained.Pixels, atOnce.Pixels) << "seed " << seed << ", step " << i;
+            }
+        }
+        ASSERT_TRUE(PresentWritesOnlyItsDamage(frame, retained)) << "seed " << seed;
+        ASSERT_EQ(retained.Pixels, atOnce.Pixels) << "seed " << seed;
+    }
+}
+
+// A frame that only moves the one the surface shows draws no figure: its
+// pixels are the kept ones moved. A map that comes back from off the
+// surface is drawn once, into the picture kept of it. Where the wrap of a
+// 32-bit coordinate runs through the map, a step moves some of its points
+// to the other end of the range: no move, drawn in full.
+TEST(RetainedFrame, APanCopiesWhatItKeptAndAWrappedOneIsDrawnInFull)
+{
+    struct Case {
+        const char* what;
+        std::int32_t fromX, toX;
+        bool drawn;
+    };
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    const Case cases[] = {
+        {"a step within the surface", 0, 10, false},
+        {"a step that takes the map across the left edge", 30, 40, false},
+        {"a step that brings it back from off the surface", 200, -10, true},
+        {"a step across the 32-bit wrap", Min + 40, Min + 50, true},
+    };
+    for (const Case& c : cases) {
+        TGridTarget retained, atOnce;
+        TRetainedFrame frame(retained);
+        for (const std::int32_t x : {c.fromX - 1, c.fromX}) {
+            frame.Clear();
+            DrawSmallMap(frame.Canvas(), x, 0);
+            frame.Present();
+        }
+        frame.Clear();
+        DrawSmallMap(frame.Canvas(), c.toX, 0);
+        retained.Figures = 0;
+        ASSERT_TRUE(PresentWritesOnlyItsDamage(frame, retained)) << c.what;
+        DrawSmallMap(atOnce, c.toX, 0);
+        EXPECT_EQ(retained.Pixels, atOnce.Pixels) << c.what;
+        EXPECT_EQ(retained.Figures > 0, c.drawn) << c.what;
+    }
+}
+
+// Every pixel of both areas a move reports is written: the old bounds'
+// are cleared, the new ones' copied.
+TEST(RetainedFrame, AMoveWritesEveryPixelOfWhatItReports)
+{
+    TGridTarget grid;
+    TRetainedFrame frame(grid);
+    for (const std::int32_t x : {0, 1}) {
+        frame.Clear();
+        DrawSmallMap(frame.Canvas(), x, 0);
+        frame.Present();
+    }
+    frame.Clear();
+    DrawSmallMap(frame.Canvas(), -7, 5);
+    const TRetainedFrame::TDamage damage = frame.PendingDamage();
+    grid.Pixels.assign(grid.Pixels.size(), Sentinel);
+    grid.Figures = 0;
+    frame.Present();
+    EXPECT_EQ(grid.Figures, 0);
+    for (int y = 0; y < TGridTarget::Height; ++y)
+        for (int x = 0; x < TGridTarget::Width; ++x)
+            ASSERT_EQ(grid.Pixels[static_cast<std::size_t>(y * TGridTarget::Width + x)] != Sentinel,
+                      InDamage(damage, x, y))
+                << x << "," << y;
 }
 
 TEST(RetainedFrame, APresentWithNothingRecordedTouchesNothing)

@@ -19,10 +19,10 @@ private:
     HFONT font_;
 };
 
-// Declared in this order, so that the font goes after both device contexts
-// that may hold it.
+// Declared in this order, so that the font goes after the device context
+// that holds it.
 struct TDibCanvasParts {
-    TDibCanvasParts(SIZE size, COLORREF background) : Surface(size, DibPixel(background)), Glyphs(Surface)
+    TDibCanvasParts(SIZE size, COLORREF background) : Surface(size, DibPixel(background))
     {
         Glyphs.SetFont(Font.Handle(), GetSysColor(COLOR_WINDOWTEXT));
     }

@@ -32,17 +32,17 @@ inline TPixelPalette PaletteOf(const QPalette& colours)
 }
 
 struct TImageCanvasParts {
-    TImageRows Rows;
-    TQtGlyphs Glyphs;
+    TImageRows ImageRows;
+    TQtGlyphs QtGlyphs;
 };
 
 // The program's pixel canvas on an image, with Qt's glyphs in the font
 // given and the palette's colours: for tests, benchmarks and fuzz targets.
-class TImageCanvas final : private TImageCanvasParts, public TPixelCanvas {
+class TImageCanvas final : public TImageCanvasParts, public TPixelCanvas {
 public:
     TImageCanvas(QImage& image, const QFont& font, const QPalette& palette)
-        : TImageCanvasParts{TImageRows(image), {}}, TPixelCanvas(Rows, Glyphs, PaletteOf(palette))
+        : TImageCanvasParts{TImageRows(image), {}}, TPixelCanvas(ImageRows, QtGlyphs, PaletteOf(palette))
     {
-        Glyphs.SetFont(font, PaletteOf(palette).WindowText);
+        QtGlyphs.SetFont(font, PaletteOf(palette).WindowText);
     }
 };

@@ -24,6 +24,14 @@ public:
                           std::int64_t{area.top()} + area.height()});
     }
     TRetainedFrame::TDamage Present() { return frame_.Present(); }
+    // As a form changes its font: what was drawn before stays in the old one.
+    void SetFont(const QFont& font)
+    {
+        frame_.Present();
+        canvas_.QtGlyphs.SetFont(font, 0xFF000000);
+        canvas_.FontChanged();
+        frame_.SurfaceChanged();
+    }
     // With everything recorded so far drawn on it.
     const QImage& Image()
     {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,6 +109,53 @@ TEST(RetainedSurface, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
             case 3: ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed << ", step " << i; break;
             default: RandomCanvasCall(random, surface.Canvas(), atOnce.canvas, -60, 360); break;
             }
+        }
+        ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed;
+    }
+}
+
+// The frame's moves on the program's own canvas and Qt's glyphs: pans by
+// any vector, across every edge of the surface and round the 32-bit wrap,
+// mixed with a changed caption and a new font, give the pixels of drawing
+// each frame at once.
+TEST(RetainedSurface, PansByAnyVectorGiveWhatDrawingAtOnceGives)
+{
+    const QSize size(320, 240);
+    TRegionTable renamed = SampleMap();
+    renamed[3].Caption = TShortText("Renamed");
+    const QFont fonts[] = {TestWindowFont(), ToQFont({"MS Sans Serif", -14})};
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        std::mt19937 random(seed);
+        TRetainedImage surface(size, fonts[0], QApplication::palette());
+        TAtOnce atOnce(size);
+        std::int32_t ox = 250, oy = 250;
+        std::uniform_int_distribution<int> step(0, 7), pan(-400, 400), near(-600, 600);
+        for (int i = 0; i < 24; ++i) {
+            const int s = step(random);
+            if (s == 6) { // a new font, once what was drawn before is presented, as the form does
+                ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed << ", step " << i;
+                const QFont& font = fonts[random() % 2];
+                surface.SetFont(font);
+                atOnce.canvas.QtGlyphs.SetFont(font, 0xFF000000);
+                atOnce.canvas.FontChanged();
+                continue;
+            }
+            if (s == 7) {
+                ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed << ", step " << i;
+                continue;
+            }
+            if (s == 5) { // round the wrap of OffsetX
+                ox = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::min()) +
+                                               static_cast<std::uint32_t>(near(random)));
+            } else {
+                const int d = s < 4 ? 10 : pan(random);
+                (s % 2 == 0 ? ox : oy) += s < 2 ? d : -d;
+            }
+            const TRegionTable& map = s == 4 && random() % 3 == 0 ? renamed : SampleMap();
+            surface.Clear();
+            atOnce.Clear(QRect(QPoint(), size));
+            DrawMap(surface.Canvas(), map, ox, oy);
+            DrawMap(atOnce.canvas, map, ox, oy);
         }
         ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed;
     }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "move.h"
+#include "surface_rect.h"
+
+#include <cstdint>
+#include <vector>
+
+class TDrawList;
+class TDrawTarget;
+
+// The pixels a list draws over the background, kept off the surface for an
+// area of their own: a frame that only moves the list copies them instead
+// of drawing it again. The area counts in the surface's pixels as the list
+// lay when the picture was made; the list may have moved since.
+class TKeptPicture {
+public:
+    // Whether the picture holds the pixels of `area` of the surface, the
+    // list moved to `move`.
+    bool Covers(const TSurfaceRect& area, const TMove& move) const;
+    // From the surface, which shows the list moved to `move` there.
+    void TakeFrom(TDrawTarget& surface, const TSurfaceRect& area, const TMove& move);
+    // The list drawn moved to `move` for that area; false where it cannot
+    // be (the move takes a coordinate past 32 bits).
+    bool Draw(TDrawTarget& surface, const TDrawList& list, const TSurfaceRect& area, const TMove& move);
+    // Into `area` of the surface, the list moved to `move`, which Covers.
+    void CopyOnto(TDrawTarget& surface, const TSurfaceRect& area, const TMove& move) const;
+    void Drop() { kept_ = false; }
+
+private:
+    void Resize(const TSurfaceRect& area, const TMove& move);
+    std::int64_t Width() const { return area_.Right - area_.Left; }
+
+    // Its storage stays when it is dropped, as a draw list's does.
+    std::vector<std::uint32_t> pixels_;
+    TSurfaceRect area_;
+    TMove move_;
+    bool kept_ = false;
+};
