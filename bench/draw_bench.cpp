@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 namespace {
@@ -28,47 +29,55 @@ QFont WindowFont(qreal scale = 1)
     return ToQFont({"MS Sans Serif", -11}, scale);
 }
 
-// 23 star-shaped outlines of 100 000 vertices each, spread over the surface.
+// 23 star-shaped outlines of `vertices` vertices each, spread over the
+// surface.
+TRegionTable StarMap(int vertices)
+{
+    TRegionTable table(RegionCount);
+    for (std::size_t i = 0; i < RegionCount; ++i) {
+        TRegion& r = table[i];
+        const double cx = 250 + 200 + 300.0 * static_cast<double>(i % 6);
+        const double cy = 250 + 150 + 250.0 * static_cast<double>(i / 6);
+        r.X = static_cast<std::int32_t>(cx);
+        r.Y = static_cast<std::int32_t>(cy);
+        r.Caption = TShortText("Region");
+        for (int j = 0; j < vertices; ++j) {
+            const double angle = 2 * M_PI * j / vertices;
+            const double radius = 120 + 40 * std::sin(angle * 37);
+            r.Points.push_back({static_cast<std::int32_t>(cx + radius * std::cos(angle)),
+                                static_cast<std::int32_t>(cy + radius * std::sin(angle))});
+        }
+    }
+    return table;
+}
+
+// The same outlines with noise: distinct vertices, every one a few pixels
+// in or out from its neighbours, as digitised borders are.
+TRegionTable NoisyStarMap(int vertices)
+{
+    TRegionTable table = StarMap(vertices);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> noise(-4, 4);
+    for (TRegion& r : table) {
+        for (std::size_t j = 0; j < r.Points.size(); ++j) {
+            TMapPoint& p = r.Points[j];
+            p = {p.X + noise(random), p.Y + noise(random)};
+            if (j > 0 && p == r.Points[j - 1]) ++p.X;
+        }
+    }
+    return table;
+}
+
 const TRegionTable& LargeMap()
 {
-    static const TRegionTable regions = [] {
-        TRegionTable table(RegionCount);
-        for (std::size_t i = 0; i < RegionCount; ++i) {
-            TRegion& r = table[i];
-            const double cx = 250 + 200 + 300.0 * static_cast<double>(i % 6);
-            const double cy = 250 + 150 + 250.0 * static_cast<double>(i / 6);
-            r.X = static_cast<std::int32_t>(cx);
-            r.Y = static_cast<std::int32_t>(cy);
-            r.Caption = TShortText("Region");
-            for (int j = 0; j < 100'000; ++j) {
-                const double angle = 2 * M_PI * j / 100'000;
-                const double radius = 120 + 40 * std::sin(angle * 37);
-                r.Points.push_back({static_cast<std::int32_t>(cx + radius * std::cos(angle)),
-                                    static_cast<std::int32_t>(cy + radius * std::sin(angle))});
-            }
-        }
-        return table;
-    }();
+    static const TRegionTable regions = StarMap(100'000);
     return regions;
 }
 
-// The same outlines with noise: 100 000 distinct vertices each, every one a
-// few pixels in or out from its neighbours, as digitised borders are.
+// 100 000 distinct vertices an outline.
 const TRegionTable& NoisyMap()
 {
-    static const TRegionTable regions = [] {
-        TRegionTable table = LargeMap();
-        std::mt19937 random(7);
-        std::uniform_int_distribution<int> noise(-4, 4);
-        for (TRegion& r : table) {
-            for (std::size_t j = 0; j < r.Points.size(); ++j) {
-                TMapPoint& p = r.Points[j];
-                p = {p.X + noise(random), p.Y + noise(random)};
-                if (j > 0 && p == r.Points[j - 1]) ++p.X;
-            }
-        }
-        return table;
-    }();
+    static const TRegionTable regions = NoisyStarMap(100'000);
     return regions;
 }
 
@@ -144,6 +153,127 @@ void BM_PanStepSample(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PanStepSample)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The floor of a key press's own work on the detailed map: DrawMap into a
+// canvas that keeps nothing.
+class TNothingKept final : public TCanvas {
+public:
+    void Polygon(std::span<const TPoint> points) override { benchmark::DoNotOptimize(points.data()); }
+    void Ellipse(std::int32_t x1, std::int32_t, std::int32_t, std::int32_t) override { benchmark::DoNotOptimize(x1); }
+    int TextHeight(std::string_view) override { return 13; }
+    void TextOut(std::int32_t x, std::int32_t, std::string_view text) override
+    {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(text.data());
+    }
+};
+
+void BM_DrawMapKeepingNothing100kNoisyFloor(benchmark::State& state)
+{
+    TNothingKept canvas;
+    std::int32_t offset = 250;
+    for (auto _ : state) {
+        offset += 10;
+        DrawMap(canvas, NoisyMap(), offset % 400, 250);
+    }
+}
+BENCHMARK(BM_DrawMapKeepingNothing100kNoisyFloor)->Unit(benchmark::kMillisecond);
+
+// The first frame, and the first pan step, which keeps the pixels the
+// steps after it copy.
+void DrawAndPanOnce(TRetainedImage& surface, const TRegionTable& regions)
+{
+    DrawMap(surface.Canvas(), regions, 250, 250);
+    surface.Present();
+    surface.Clear();
+    DrawMap(surface.Canvas(), regions, 260, 250);
+    surface.Present();
+}
+
+// A key press on the detailed map, as the form makes it: Repaint, DrawMap
+// into the draw list, and the present. The map pans back and forth, as a
+// and d in turn, so that it stays where it was drawn.
+void PanRepeatedly(benchmark::State& state, const TRegionTable& regions)
+{
+    TRetainedImage surface(SurfaceSize, WindowFont(), QApplication::palette());
+    DrawAndPanOnce(surface, regions);
+    std::int32_t offset = 260;
+    for (auto _ : state) {
+        surface.Clear();
+        offset = offset == 250 ? 260 : 250;
+        DrawMap(surface.Canvas(), regions, offset, 250);
+        benchmark::DoNotOptimize(surface.Present());
+    }
+}
+
+void BM_PanStep100kNoisy(benchmark::State& state)
+{
+    PanRepeatedly(state, NoisyMap());
+}
+BENCHMARK(BM_PanStep100kNoisy)->Unit(benchmark::kMillisecond);
+
+// The press on maps of 23 x 1 000 to 23 x 1 000 000 vertices, and its
+// present alone, which should not grow with the map.
+const TRegionTable& NoisyMapOf(int vertices)
+{
+    static std::map<int, TRegionTable> maps;
+    auto found = maps.find(vertices);
+    if (found == maps.end()) found = maps.emplace(vertices, NoisyStarMap(vertices)).first;
+    return found->second;
+}
+
+void BM_PanStepNoisy(benchmark::State& state)
+{
+    PanRepeatedly(state, NoisyMapOf(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_PanStepNoisy)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_PanStepPresentNoisy(benchmark::State& state)
+{
+    const TRegionTable& regions = NoisyMapOf(static_cast<int>(state.range(0)));
+    TRetainedImage surface(SurfaceSize, WindowFont(), QApplication::palette());
+    DrawAndPanOnce(surface, regions);
+    std::int32_t offset = 260;
+    for (auto _ : state) {
+        state.PauseTiming();
+        surface.Clear();
+        offset = offset == 250 ? 260 : 250;
+        DrawMap(surface.Canvas(), regions, offset, 250);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(surface.Present());
+    }
+}
+BENCHMARK(BM_PanStepPresentNoisy)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The first pan step on the detailed map, which reaches past the surface:
+// the press that draws the picture the steps after it copy, the dearest.
+void BM_FirstPanStep100kNoisy(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        TRetainedImage surface(SurfaceSize, WindowFont(), QApplication::palette());
+        DrawMap(surface.Canvas(), NoisyMap(), 250, 250);
+        surface.Present();
+        state.ResumeTiming();
+        surface.Clear();
+        DrawMap(surface.Canvas(), NoisyMap(), 260, 250);
+        benchmark::DoNotOptimize(surface.Present());
+    }
+}
+BENCHMARK(BM_FirstPanStep100kNoisy)->Unit(benchmark::kMillisecond);
+
+// The first frame after the click on the detailed map: drawn in full.
+void BM_FirstFrame100kNoisy(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        TRetainedImage surface(SurfaceSize, WindowFont(), QApplication::palette());
+        state.ResumeTiming();
+        DrawMap(surface.Canvas(), NoisyMap(), 250, 250);
+        benchmark::DoNotOptimize(surface.Present());
+    }
+}
+BENCHMARK(BM_FirstFrame100kNoisy)->Unit(benchmark::kMillisecond);
 
 // The sample map whose last region has 20 000 000 vertices, all but three
 // of them (0, 0), as a count far beyond a file's lines gives: one pan step,

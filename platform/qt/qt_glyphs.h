@@ -39,6 +39,8 @@ protected:
                      std::string_view text) override;
 
 private:
+    void KeepInk(const QGlyphRun& glyph, TCaptionPixels& caption);
+
     QFont font_;
     std::optional<TFontMetrics> metrics_;
     std::uint32_t colour_ = 0xFF000000;

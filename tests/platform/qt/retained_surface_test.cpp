@@ -213,4 +213,36 @@ TEST(TextLayouts, KeptInkGivesThePixelsOfQtsTextDrawing)
     }
 }
 
+// Qt blends a run glyph by glyph: where two glyphs' ink overlaps ("rf" at
+// 11 pixels), the kept ink blends each in turn, as Qt does, in any colour
+// and on any background.
+TEST(TextLayouts, OverlappingGlyphsBlendAsQtBlendsThemInAnyColour)
+{
+    const char* const texts[] = {"rf", "fj", "f)", "rfrf rf fjf", "Ардатовский", "Wy"};
+    const QColor colours[] = {Qt::black, QColor(0, 0, 128), Qt::white, QColor(200, 30, 60)};
+    for (const qreal scale : {1.0, 2.0})
+        for (const bool textured : {false, true})
+            for (const QColor& colour : colours) {
+                TQtGlyphs glyphs;
+                glyphs.SetFont(ToQFont({"MS Sans Serif", -11}, scale), colour.rgba());
+                ASSERT_TRUE(glyphs.InkBlendsAsSystemDoes());
+                QImage byQt(300, 60, QImage::Format_RGB32);
+                std::mt19937 random(3);
+                for (int y = 0; y < byQt.height(); ++y)
+                    for (int x = 0; x < byQt.width(); ++x)
+                        byQt.setPixel(x, y, textured ? random() | 0xFF000000 : Background().rgba());
+                for (const char* text : texts) {
+                    QImage byInk = byQt.copy(), drawn = byQt.copy();
+                    double width = 0;
+                    QPainter painter(&drawn);
+                    painter.setPen(colour);
+                    painter.drawGlyphRun(QPointF(5, 10 + glyphs.Metrics().Ascent), glyphs.GlyphRun(text, width));
+                    painter.end();
+                    BlendInk(glyphs.Rasterize(text).Ink, 5, 10, PixelsOf(byInk));
+                    EXPECT_EQ(byInk, drawn) << text << " at scale " << scale << " in " << colour.name().toStdString()
+                                            << (textured ? " on texture" : " on the button face");
+                }
+            }
+}
+
 } // namespace
