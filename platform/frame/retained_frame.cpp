@@ -2,15 +2,18 @@
 
 #include "draw_target.h"
 
+#include <algorithm>
+
 namespace {
 
 // How far past the surface the kept picture of a list reaches on each
-// side, where the list does, so that panning into it needs no drawing.
-constexpr std::int64_t PictureMargin = 256;
-
-TSurfaceRect Grown(const TSurfaceRect& r, std::int64_t by)
+// side, where the list does, so that panning into it needs no drawing: an
+// eighth of the surface's longer side (240 pixels on a 1920 x 1080 screen),
+// so the picture holds at most about twice the surface.
+TSurfaceRect WithPictureMargin(const TSurfaceRect& extent)
 {
-    return {r.Left - by, r.Top - by, r.Right + by, r.Bottom + by};
+    const std::int64_t by = std::max(extent.Right - extent.Left, extent.Bottom - extent.Top) / 8;
+    return {extent.Left - by, extent.Top - by, extent.Right + by, extent.Bottom + by};
 }
 
 bool Within(const TSurfaceRect& inner, const TSurfaceRect& outer)
@@ -111,7 +114,7 @@ bool TRetainedFrame::Move(const TDamage& damage)
         if (Within(shownNow, extent))
             picture_.TakeFrom(surface_, shownNow, shownMove_);
         else if (!picture_.Draw(surface_, Shown(),
-                                Intersection(Moved(Shown().Bounds(), to), Grown(extent, PictureMargin)), to))
+                                Intersection(Moved(Shown().Bounds(), to), WithPictureMargin(extent)), to))
             return false;
         if (!picture_.Covers(damage.Drawn, to)) return false;
     }

@@ -1,4 +1,4 @@
-#include "draw_target.h"
+#include "grid_target.h"
 #include "retained_frame.h"
 
 #include <gtest/gtest.h>
@@ -36,81 +36,6 @@ __attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept
 }
 
 namespace {
-
-// A small surface whose figures are boxes of one value each, the value
-// telling the call and the brush apart, and which marks every pixel it
-// writes. Like the program's canvas it follows one integer rule, so a
-// drawing moved by whole pixels gives the same pixels moved. Its "font"
-// makes a text's box `glyphWidth` wide a byte.
-class TGridTarget final : public TDrawTarget {
-public:
-    static constexpr int Width = 64, Height = 48;
-
-    std::vector<std::uint32_t> Pixels = std::vector<std::uint32_t>(Width * Height, 0);
-    std::vector<bool> Written = std::vector<bool>(Width * Height, false);
-    int Figures = 0;
-    int glyphWidth = 1;
-    std::uint32_t background = 0;
-
-    TSurfaceRect Extent() const override
-    {
-        return picture_ ? TSurfaceRect{0, 0, picture_->Width, picture_->Height} : TSurfaceRect{0, 0, Width, Height};
-    }
-    void FillBackground(const TSurfaceRect& area) override { Fill(area, background); }
-    TSurfaceRect TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle) override
-    {
-        return {x, y, x + static_cast<std::int64_t>(text.size()) * glyphWidth, std::int64_t{y} + 2};
-    }
-    void Polygon(std::span<const TPoint> points) override
-    {
-        TSurfaceRect box{points[0].X, points[0].Y, points[0].X, points[0].Y};
-        for (const TPoint& p : points) box = Union(box, {p.X, p.Y, std::int64_t{p.X} + 1, std::int64_t{p.Y} + 1});
-        Fill(box, BrushValue(1));
-        ++Figures;
-    }
-    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override
-    {
-        Fill({x1, y1, x2, y2}, BrushValue(2));
-        ++Figures;
-    }
-    int TextHeight(std::string_view) override { return 2; }
-    void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override
-    {
-        Fill(TextBounds(x, y, text, Brush.Style()), BrushValue(3) + static_cast<unsigned char>(text[0]));
-        ++Figures;
-    }
-    TPixelSurface Rows() override { return {Pixels.data(), Width, Height, Width}; }
-    void UseRows(const TPixelSurface* rows) override
-    {
-        picture_.reset();
-        if (rows != nullptr) picture_ = *rows;
-    }
-
-    void ForgetWrites() { Written.assign(Written.size(), false); }
-
-private:
-    std::uint32_t BrushValue(std::uint32_t call) const
-    {
-        const TColor c = Brush.Color();
-        return call << 28 | (Brush.Style() == bsClear ? 1U << 27 : 0) | std::uint32_t{c.Red()} << 16 |
-               std::uint32_t{c.Green()} << 8 | c.Blue();
-    }
-    void Fill(const TSurfaceRect& area, std::uint32_t value)
-    {
-        const TSurfaceRect visible = Intersection(area, Extent());
-        for (std::int64_t y = visible.Top; y < visible.Bottom; ++y)
-            for (std::int64_t x = visible.Left; x < visible.Right; ++x) {
-                if (picture_) {
-                    picture_->Row(y)[x] = value;
-                    continue;
-                }
-                Pixels[static_cast<std::size_t>(y * Width + x)] = value;
-                Written[static_cast<std::size_t>(y * Width + x)] = true;
-            }
-    }
-
-    std::optional<TPixelSurface> picture_;
-};
 
 bool WithinDamage(const TGridTarget& grid, const TRetainedFrame::TDamage& damage)
 {
@@ -177,27 +102,6 @@ void RandomDrawing(std::mt19937& random, TCanvas& canvas)
     }
 }
 
-// A small map, drawn as DrawMap draws one: each point less the offset, in
-// wrapping 32-bit arithmetic. `variant` changes one of its points or its
-// caption.
-void DrawSmallMap(TCanvas& canvas, std::int32_t ox, std::int32_t oy, int variant = 0)
-{
-    const auto at = [&](std::int32_t x, std::int32_t y) {
-        return TPoint{static_cast<std::int32_t>(static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(ox)),
-                      static_cast<std::int32_t>(static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(oy))};
-    };
-    const std::vector<TPoint> outline{at(10, 8), at(40, 6), at(variant == 1 ? 45 : 44, 30), at(6, 36)};
-    canvas.Brush.SetColor(clWhite);
-    canvas.Polygon(outline);
-    const TPoint marker = at(20, 20);
-    canvas.Brush.SetColor(clRed);
-    canvas.Ellipse(marker.X - 3, marker.Y - 3, marker.X + 2, marker.Y + 2);
-    canvas.Brush.SetStyle(bsClear);
-    canvas.TextOut(marker.X + 4, marker.Y - 4, variant == 2 ? "Other" : "Name");
-    canvas.Brush.SetColor(clBlack);
-    canvas.Polygon(std::vector<TPoint>{at(30, 30), at(70, 34), at(50, 60)});
-}
-
 TEST(RetainedFrame, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
 {
     for (unsigned seed = 1; seed <= 200; ++seed) {
@@ -253,13 +157,16 @@ TEST(RetainedFrame, PansMixedWithOtherChangesGiveWhatDrawingAtOnceGives)
             case 0:
             case 1:
             case 2:
-            case 3: // a pan by any vector
-                ox += pan(random);
-                oy += pan(random);
+            case 3: // a pan by any vector, wrapping as the program's offsets do
+                ox =
+                    static_cast<std::int32_t>(static_cast<std::uint32_t>(ox) + static_cast<std::uint32_t>(pan(random)));
+                oy =
+                    static_cast<std::int32_t>(static_cast<std::uint32_t>(oy) + static_cast<std::uint32_t>(pan(random)));
                 clearAndDraw(0);
                 break;
             case 4: // to where the next pans cross the 32-bit wrap
-                ox = Min + near(random) - 20;
+                ox = static_cast<std::int32_t>(static_cast<std::uint32_t>(Min) +
+                                               static_cast<std::uint32_t>(near(random)) - 20U);
                 oy = near(random) - 20;
                 clearAndDraw(0);
                 break;
@@ -361,7 +268,7 @@ TEST(RetainedFrame, APresentWithNothingRecordedTouchesNothing)
     grid.ForgetWrites();
     const TRetainedFrame::TDamage damage = frame.Present();
     EXPECT_TRUE(damage.Cleared.Empty() && damage.Drawn.Empty());
-    EXPECT_EQ(std::count(grid.Written.begin(), grid.Written.end(), true), 0);
+    EXPECT_EQ(std::count(grid.Written.begin(), grid.Written.end(), 1), 0);
 }
 
 TEST(RetainedFrame, AClearTouchesOnlyWhatWasDrawnSinceTheLastOne)
@@ -377,7 +284,7 @@ TEST(RetainedFrame, AClearTouchesOnlyWhatWasDrawnSinceTheLastOne)
     EXPECT_EQ(damage.Cleared, (TSurfaceRect{10, 10, 20, 16}));
     EXPECT_EQ(damage.Drawn, (TSurfaceRect{14, 12, 30, 18}));
     EXPECT_TRUE(WithinDamage(grid, damage));
-    EXPECT_FALSE(grid.Written[5 * TGridTarget::Width + 5]);
+    EXPECT_EQ(grid.Written[5 * TGridTarget::Width + 5], 0);
 }
 
 TEST(RetainedFrame, AfterANewBackgroundTheNextClearCoversTheWholeSurface)

@@ -5,6 +5,7 @@
 #include "retained_image.h"
 #include "sample_map.h"
 #include "window_font.h"
+#include "wrapping.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -149,7 +150,8 @@ TEST(RetainedSurface, PansByAnyVectorGiveWhatDrawingAtOnceGives)
                                                static_cast<std::uint32_t>(near(random)));
             } else {
                 const int d = s < 4 ? 10 : pan(random);
-                (s % 2 == 0 ? ox : oy) += s < 2 ? d : -d;
+                std::int32_t& offset = s % 2 == 0 ? ox : oy;
+                offset = WrappingAdd(offset, s < 2 ? d : -d);
             }
             const TRegionTable& map = s == 4 && random() % 3 == 0 ? renamed : SampleMap();
             surface.Clear();

@@ -1,0 +1,100 @@
+// Arbitrary sequences of frames as a form's handlers make them, pans by any
+// vector among them, through the retained frame onto a small surface: at
+// every present the surface holds exactly what drawing each call at once
+// gives, and no pixel outside what the present says it changes is written.
+#include "grid_target.h"
+#include "retained_frame.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t Sentinel = 0xDEADBEEF;
+
+// Outside the damage the surface must keep what it had: the pixels there
+// are the at-once drawing's both before the present and after it.
+void PresentAndCheck(TRetainedFrame& frame, TGridTarget& retained, const TGridTarget& atOnce)
+{
+    const TRetainedFrame::TDamage damage = frame.PendingDamage();
+    std::vector<std::uint32_t> marked = retained.Pixels;
+    TGridTarget outside;
+    outside.Pixels.assign(outside.Pixels.size(), 1);
+    outside.FillBackground(damage.Cleared);
+    outside.FillBackground(damage.Drawn);
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        if (outside.Pixels[i] != 0) retained.Pixels[i] = Sentinel;
+    frame.Present();
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        if (outside.Pixels[i] == 0) continue;
+        if (retained.Pixels[i] != Sentinel) __builtin_trap();
+        retained.Pixels[i] = marked[i];
+    }
+    if (retained.Pixels != atOnce.Pixels) __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    TGridTarget retained, atOnce;
+    TRetainedFrame frame(retained);
+    std::int32_t ox = input.ConsumeIntegral<std::int32_t>(), oy = input.ConsumeIntegral<std::int32_t>();
+    // Enough frames for every kind to follow every other; more only slow
+    // the fuzzer down.
+    for (int steps = 0; steps < 24 && input.remaining_bytes() > 0; ++steps) {
+        switch (input.ConsumeIntegralInRange(0, 7)) {
+        case 0:
+        case 1: { // a pan: the offset moves, by a step or anywhere
+            const bool step = input.ConsumeBool();
+            ox = step
+                     ? static_cast<std::int32_t>(static_cast<std::uint32_t>(ox) + input.ConsumeIntegralInRange(-90, 90))
+                     : input.ConsumeIntegral<std::int32_t>();
+            oy = step
+                     ? static_cast<std::int32_t>(static_cast<std::uint32_t>(oy) + input.ConsumeIntegralInRange(-90, 90))
+                     : oy;
+            [[fallthrough]];
+        }
+        case 2: { // the map drawn again, maybe changed
+            const int variant = input.ConsumeIntegralInRange(0, 2);
+            frame.Clear();
+            atOnce.FillBackground(atOnce.Extent());
+            DrawSmallMap(frame.Canvas(), ox, oy, variant);
+            DrawSmallMap(atOnce, ox, oy, variant);
+            break;
+        }
+        case 3: { // an area cleared, or drawing on top
+            const TSurfaceRect area{input.ConsumeIntegralInRange(-10, 70), input.ConsumeIntegralInRange(-10, 50),
+                                    input.ConsumeIntegralInRange(-10, 70), input.ConsumeIntegralInRange(-10, 50)};
+            frame.ClearArea(area);
+            atOnce.FillBackground(area);
+            break;
+        }
+        case 4: {
+            const std::int32_t x = input.ConsumeIntegral<std::int32_t>() % 80,
+                               y = input.ConsumeIntegral<std::int32_t>() % 60;
+            frame.Canvas().Brush.SetColor(clRed);
+            atOnce.Brush.SetColor(clRed);
+            frame.Canvas().Ellipse(x, y, x + 5, y + 5);
+            atOnce.Ellipse(x, y, x + 5, y + 5);
+            break;
+        }
+        case 5: // a new background or font, after what was drawn is presented
+            PresentAndCheck(frame, retained, atOnce);
+            if (input.ConsumeBool()) {
+                frame.HoldWhole();
+                retained.background = atOnce.background = input.ConsumeIntegral<std::uint8_t>();
+            } else {
+                retained.glyphWidth = atOnce.glyphWidth = input.ConsumeIntegralInRange(1, 3);
+                frame.SurfaceChanged();
+            }
+            break;
+        default: PresentAndCheck(frame, retained, atOnce); break;
+        }
+    }
+    PresentAndCheck(frame, retained, atOnce);
+    return 0;
+}
