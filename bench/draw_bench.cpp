@@ -351,6 +351,22 @@ void BM_RecordDrawMap100kNoisy(benchmark::State& state)
 }
 BENCHMARK(BM_RecordDrawMap100kNoisy)->Unit(benchmark::kMillisecond);
 
+// The same while the list follows the frame before, moved: the recording a
+// pan step makes, which compares instead of keeping.
+void BM_RecordFollowingDrawMap100kNoisy(benchmark::State& state)
+{
+    QImage image(SurfaceSize, QImage::Format_RGB32);
+    TImageCanvas measure(image, WindowFont(), QApplication::palette());
+    TDrawList shown(measure), list(measure);
+    DrawMap(shown, NoisyMap(), 250, 250);
+    for (auto _ : state) {
+        list.Follow(shown);
+        DrawMap(list, NoisyMap(), 260, 250);
+        benchmark::DoNotOptimize(list.FollowsAll());
+    }
+}
+BENCHMARK(BM_RecordFollowingDrawMap100kNoisy)->Unit(benchmark::kMillisecond);
+
 void BM_BareDrawPolygon100kNoisyFloor(benchmark::State& state)
 {
     BareDrawPolygons(state, NoisyMap());

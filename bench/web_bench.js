@@ -1,12 +1,19 @@
 // The web page's figures, in headless Chromium on a 1920 x 1080 viewport:
 // the site's size as sent raw and compressed, the time from navigation to
-// the shown page and to the first drawn map, and a pan step on the sample
-// map (the key's handler, the present and the copy to the page's canvas)
-// against the bare copy of the same area (putImageData), its floor here.
+// the shown page and to the first drawn map, a pan step on the sample map
+// (the key's handler, the present and the copy to the page's canvas)
+// against the bare copy of the same area (putImageData), its floor here;
+// the same step on a map with a zig-zag of 2 000 000 vertices, against the
+// sample map's; and 20 presses of d sent at once, timed until the map shows
+// 200 pixels further right, on a detailed map against plain squares
+// (bench/make_bench_map.py), as bench/held_key_bench.sh does for the
+// desktop programs.
 //   node bench/web_bench.js SITE_DIR [ROUNDS]
 'use strict';
 
+const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const {Browser, until} = require('../tests/web/devtools.js');
@@ -48,30 +55,59 @@ async function firstMap(browser, origin) {
   return {shown, drawn};
 }
 
-async function panStep(browser, origin) {
+async function pageOn(browser, origin, folder) {
   const page = await browser.newPage();
   await page.open(`${origin}/index.html`);
-  await until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the page', 30000);
+  const shown = "!!document.querySelector('.form-window.shown')";
+  await until(() => page.evaluate(shown), 'the page', 30000);
+  if (folder) {
+    await page.evaluate("document.querySelector('.form-window').dataset.before = 'yes'");
+    await page.setFolder('#folder', folder);
+    await until(() => page.evaluate("!!document.querySelector('.form-window.shown:not([data-before])')"), 'the map',
+                120000);
+  }
+  return page;
+}
+
+const redAt = (page, x, y) => page.evaluate(`(() => { const d = document.querySelector('.form-surface')
+  .getContext('2d').getImageData(${x}, ${y}, 1, 1).data; return d[0] === 255 && d[1] === 0 && d[2] === 0; })()`);
+
+// Region 1's marker (450, 550) shows at (200, 300) after the click.
+async function heldKeys(browser, origin, folder) {
+  const page = await pageOn(browser, origin, folder);
   await page.key(' ', {code: 'Space', keyCode: 32});
-  return page.evaluate(`(() => {
+  await until(() => redAt(page, 200, 300), 'the map', 120000);
+  const start = Date.now();
+  await Promise.all(Array.from({length: 20}, () => page.key('d', {code: 'KeyD', keyCode: 68})));
+  while (!(await redAt(page, 400, 300)))
+    if (Date.now() - start > 120000) throw new Error('the map never moved 200 pixels');
+  const elapsed = Date.now() - start;
+  await page.send('Page.close');
+  return elapsed;
+}
+
+async function panStep(browser, origin, folder, {warm = 500, batches = 9, perBatch = 100} = {}) {
+  const page = await pageOn(browser, origin, folder);
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  const result = await page.evaluate(`(() => {
     const host = document.querySelector('#program > div').mordoviaHost;
     // The page's clock counts in steps of 0.1 ms: each figure is a batch's
     // mean, and the batches' median is taken.
-    const batches = 9, perBatch = 100, step = [], floor = [];
+    const batches = ${batches}, perBatch = ${perBatch}, step = [], floor = [];
     const key = (k) => host.keyDown({target: host.scroller, key: k, ctrlKey: false, metaKey: false, altKey: false,
                                      preventDefault() {}});
     const image = host.context.getImageData(0, 0, 1920, 1080);
     let pressed = 0;
     // Warm: the browser compiles hot WebAssembly functions again, optimized.
-    for (; pressed < 500; ++pressed) {
+    for (; pressed < ${warm}; ++pressed) {
       key(pressed % 2 ? 'a' : 'd');
-      host.call('_mordovia_form_paint', 0);
+      host.tell('paint', 0);
     }
     for (let b = 0; b < batches; ++b) {
       let t = performance.now();
       for (let i = 0; i < perBatch; ++i) {
         key(pressed++ % 2 ? 'a' : 'd');
-        host.call('_mordovia_form_paint', 0);
+        host.tell('paint', 0);
       }
       step.push((performance.now() - t) / perBatch);
       t = performance.now();
@@ -82,6 +118,19 @@ async function panStep(browser, origin) {
     const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
     return {step: median(step), floor: median(floor)};
   })()`);
+  await page.send('Page.close');
+  return result;
+}
+
+// The sample map with region 1's outline a zig-zag of 2 000 000 vertices
+// between columns 300 and 900, over 500 rows.
+function writeZigZagMap(folder, sample) {
+  fs.mkdirSync(folder, {recursive: true});
+  for (let k = 2; k <= 23; ++k)
+    fs.copyFileSync(path.join(sample, `raion${k}.krd`), path.join(folder, `raion${k}.krd`));
+  const count = 2000000, lines = ['Zig-zag', 'Zig-zag', '600 500', String(count), '0 0', '0 0', '0'];
+  for (let i = 0; i < count; ++i) lines.push(`${i % 2 ? 1150 : 550} ${300 + Math.floor(i / 4000)}`);
+  fs.writeFileSync(path.join(folder, 'raion1.krd'), lines.join('\r\n') + '\r\n');
 }
 
 (async () => {
@@ -100,6 +149,28 @@ async function panStep(browser, origin) {
     const step = median(pans.map((p) => p.step)), floor = median(pans.map((p) => p.floor));
     console.log(`pan step on the sample map: median ${(step * 1000).toFixed(0)} us; bare putImageData of its area ` +
                 `${(floor * 1000).toFixed(0)} us; ratio ${(step / floor).toFixed(2)}`);
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mordovia-web-bench-'));
+    try {
+      const zigZag = path.join(work, 'zigzag');
+      writeZigZagMap(zigZag, path.join(__dirname, '../data/mordovia'));
+      const zigZagPans = [];
+      for (let i = 0; i < rounds; ++i)
+        zigZagPans.push(await panStep(browser, origin, zigZag, {warm: 10, batches: 5, perBatch: 10}));
+      const zigZagStep = median(zigZagPans.map((p) => p.step));
+      console.log(`pan step on a zig-zag of 2 000 000 vertices: median ${(zigZagStep * 1000).toFixed(0)} us; ` +
+                  `${(zigZagStep / step).toFixed(2)}x the sample map's`);
+      const held = {};
+      for (const kind of ['squares', 'noisy']) {
+        execFileSync('python3', [path.join(__dirname, 'make_bench_map.py'), kind, path.join(work, kind)]);
+        const times = [];
+        for (let i = 0; i < rounds; ++i) times.push(await heldKeys(browser, origin, path.join(work, kind)));
+        held[kind] = median(times);
+        console.log(`20 presses of d at once, ${kind}: median ${held[kind]} ms over ${rounds} runs`);
+      }
+      console.log(`noisy / squares: ${(held.noisy / held.squares).toFixed(2)}x`);
+    } finally {
+      fs.rmSync(work, {recursive: true, force: true});
+    }
   } finally {
     await browser.close();
     server.closeAllConnections();

@@ -6,14 +6,33 @@
 
 namespace {
 
-// How far past the surface the kept picture of a list reaches on each
-// side, where the list does, so that panning into it needs no drawing: an
-// eighth of the surface's longer side (240 pixels on a 1920 x 1080 screen),
-// so the picture holds at most about twice the surface.
-TSurfaceRect WithPictureMargin(const TSurfaceRect& extent)
+std::int64_t AreaOf(const TSurfaceRect& r)
 {
-    const std::int64_t by = std::max(extent.Right - extent.Left, extent.Bottom - extent.Top) / 8;
-    return {extent.Left - by, extent.Top - by, extent.Right + by, extent.Bottom + by};
+    return r.Empty() ? 0 : (r.Right - r.Left) * (r.Bottom - r.Top);
+}
+
+TSurfaceRect Grown(const TSurfaceRect& r, std::int64_t by)
+{
+    return {r.Left - by, r.Top - by, r.Right + by, r.Bottom + by};
+}
+
+// What the kept picture of a list with these bounds holds: the list on the
+// surface and, where it reaches past it, a margin round the surface, so
+// that panning into it needs no drawing. The margin is at most an eighth of
+// the surface's longer side (240 pixels on a 1920 x 1080 screen), and no
+// wider than leaves the picture within the surface's size, so that it
+// costs no more memory than the surface does.
+TSurfaceRect PictureArea(const TSurfaceRect& bounds, const TSurfaceRect& extent)
+{
+    std::int64_t low = 0, high = std::max(extent.Right - extent.Left, extent.Bottom - extent.Top) / 8;
+    while (low < high) {
+        const std::int64_t margin = (low + high + 1) / 2;
+        if (AreaOf(Intersection(bounds, Grown(extent, margin))) <= AreaOf(extent))
+            low = margin;
+        else
+            high = margin - 1;
+    }
+    return Intersection(bounds, Grown(extent, low));
 }
 
 bool Within(const TSurfaceRect& inner, const TSurfaceRect& outer)
@@ -78,9 +97,9 @@ TRetainedFrame::TDamage TRetainedFrame::Present()
         clearPending_ = false;
     }
     const bool onBackground = held_.Empty();
-    Recording().DrawOnto(surface_);
-    held_ = Union(held_, damage.Drawn);
     picture_.Drop();
+    if (!onBackground || !DrawThroughPicture(damage)) Recording().DrawOnto(surface_);
+    held_ = Union(held_, damage.Drawn);
     if (onBackground) {
         TakeAsShown();
     } else {
@@ -88,6 +107,19 @@ TRetainedFrame::TDamage TRetainedFrame::Present()
         Recording().Clear();
     }
     return damage;
+}
+
+// A list drawn on a surface that is all background and that reaches past
+// the surface is drawn into the kept picture and copied from there: so a
+// pan of it only copies, from its first step on. What the copy gives is
+// what drawing the list on the surface gives.
+bool TRetainedFrame::DrawThroughPicture(const TDamage& damage)
+{
+    const TSurfaceRect bounds = Recording().Bounds();
+    if (Within(bounds, surface_.Extent())) return false;
+    if (!picture_.Draw(surface_, Recording(), PictureArea(bounds, surface_.Extent()), {})) return false;
+    picture_.CopyOnto(surface_, damage.Drawn, {});
+    return true;
 }
 
 // The surface now shows the list just drawn over the background; clears
@@ -113,8 +145,7 @@ bool TRetainedFrame::Move(const TDamage& damage)
         const TSurfaceRect shownNow = Moved(Shown().Bounds(), shownMove_);
         if (Within(shownNow, extent))
             picture_.TakeFrom(surface_, shownNow, shownMove_);
-        else if (!picture_.Draw(surface_, Shown(),
-                                Intersection(Moved(Shown().Bounds(), to), WithPictureMargin(extent)), to))
+        else if (!picture_.Draw(surface_, Shown(), PictureArea(Moved(Shown().Bounds(), to), extent), to))
             return false;
         if (!picture_.Covers(damage.Drawn, to)) return false;
     }

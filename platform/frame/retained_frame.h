@@ -55,6 +55,7 @@ private:
     const TDrawList& Recording() const { return lists_[recording_]; }
     TDrawList& Shown() { return lists_[1 - recording_]; }
     bool Move(const TDamage& damage);
+    bool DrawThroughPicture(const TDamage& damage);
     void TakeAsShown();
 
     TDrawTarget& surface_;

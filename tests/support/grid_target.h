@@ -85,7 +85,7 @@ private:
     std::optional<TPixelSurface> picture_;
 };
 
-// A small map, drawn as DrawMap draws one: each point less the offset, in
+// A small map, all of it on the surface at offset 0, drawn as DrawMap draws one: each point less the offset, in
 // wrapping 32-bit arithmetic. `variant` changes one of its points or its
 // caption.
 inline void DrawSmallMap(TCanvas& canvas, std::int32_t ox, std::int32_t oy, int variant = 0)
@@ -103,5 +103,5 @@ inline void DrawSmallMap(TCanvas& canvas, std::int32_t ox, std::int32_t oy, int 
     canvas.Brush.SetStyle(bsClear);
     canvas.TextOut(caption.X, caption.Y, variant == 2 ? "Other" : "Name");
     canvas.Brush.SetColor(clBlack);
-    canvas.Polygon(std::vector<TPoint>{at(30, 30), at(70, 34), at(50, 60)});
+    canvas.Polygon(std::vector<TPoint>{at(30, 30), at(60, 34), at(50, 44)});
 }

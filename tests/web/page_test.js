@@ -5,6 +5,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -175,6 +176,24 @@ test('a, d, w and s pan by 10 pixels; other keys do nothing', async () => {
   await page.key('ArrowLeft', {code: 'ArrowLeft', keyCode: 37, text: ''});
   await press(page, 'w');
   await drawn(page, 260, 680);
+});
+
+// A map of 23 outlines of 100 000 vertices each (bench/make_bench_map.py):
+// region 1's marker (450, 550) shows at (200, 300) after the click. The
+// frames in between are the page's to skip; where the map ends up is not.
+test('on a detailed map, 20 presses of d sent at once move it exactly 200 pixels, an a after them 190', async () => {
+  const detailed = path.join(work, 'detailed');
+  if (!fs.existsSync(detailed))
+    execFileSync('python3', [path.join(__dirname, '../../bench/make_bench_map.py'), 'noisy', detailed]);
+  const page = await openPage();
+  await openFolder(page, detailed);
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 200, 300);
+  await Promise.all(Array.from({length: 20}, () => press(page, 'd')));
+  await drawn(page, 400, 300);
+  await press(page, 'a');
+  await drawn(page, 390, 300);
 });
 
 test('a folder without raion7.krd reports "File not found." before the form, then draws districts 1 to 6', async () => {
