@@ -51,6 +51,7 @@ void TForm::SetFont(const TFontDescription& font)
     font_ = font;
     peer_->SetFont(font_);
     canvas_->FontChanged();
+    frame_.SurfaceChanged();
 }
 
 void TForm::SetStoredScrollPosition(int left, int top)
@@ -142,6 +143,7 @@ void TForm::CoverClientArea()
     if (needed.Right <= extent.Right && needed.Bottom <= extent.Bottom) return;
     BringUpToDate();
     peer_->GrowSurface(std::max(needed.Right, extent.Right), std::max(needed.Bottom, extent.Bottom));
+    frame_.SurfaceChanged();
 }
 
 // On a screen of another density, the controls and what is drawn from now
@@ -151,6 +153,7 @@ void TForm::DensityChanged(TBadge<TFormPeer>)
     BringUpToDate();
     peer_->SetFont(font_);
     canvas_->FontChanged();
+    frame_.SurfaceChanged();
     for (const auto& control : controls_) control->DensityChanged({});
     UpdateScrolling();
 }

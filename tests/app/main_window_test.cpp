@@ -1,6 +1,8 @@
 #include "device_pixels.h"
+#include "draw_map.h"
 #include "error_report.h"
 #include "form1_description.h"
+#include "image_canvas.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
 #include "program_name.h"
@@ -268,6 +270,30 @@ TEST_F(MainWindow, ShorterTableDrawsWhatThereIs)
 
 // 20 000 000 vertices, all but three of them (0, 0): loaded, drawn and
 // panned, each press in bounded time.
+// A pan step after the window's font changed draws the captions anew in
+// the new font, here one as high (the markers keep their size, and every
+// call of the frame is the one before it moved): what the frame kept of
+// the map before does not stand in for it.
+TEST_F(MainWindow, APanAfterANewFontDrawsTheCaptionsInIt)
+{
+    StartAndClick();
+    Type(Qt::Key_A, "a");
+    Window().Surface();
+    const TFontDescription larger{"MS Sans Serif", -11, true};
+    const int height = Form1->Canvas().TextHeight("0");
+    Form1->SetFont(larger);
+    ASSERT_EQ(Form1->Canvas().TextHeight("0"), height);
+    Type(Qt::Key_A, "a");
+    QImage atOnce(Window().Surface().size(), QImage::Format_RGB32);
+    atOnce.fill(Window().BackgroundColor());
+    {
+        TImageCanvas canvas(atOnce, ToQFont(larger, Window().DeviceScale()), QApplication::palette());
+        DrawMap(canvas, Regions, OffsetX, OffsetY);
+    }
+    EXPECT_EQ(OffsetX, 270);
+    EXPECT_EQ(Window().Surface(), atOnce);
+}
+
 TEST_F(MainWindow, ARegionOfTwentyMillionVerticesDrawsAndPans)
 {
     dir.Write("raion2.krd", "N\r\nC\r\n2080 2000\r\n20000000\r\n0 0\r\n0 0\r\n0\r\n2000 2000\r\n2100 "
