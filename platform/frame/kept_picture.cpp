@@ -21,6 +21,16 @@ bool TKeptPicture::Covers(const TSurfaceRect& area, const TMove& move) const
     return kept_ && Within(area, Moved(area_, move - move_));
 }
 
+// Storage for the largest picture the frame keeps, taken once: a picture
+// drawn again, anywhere, then needs none of its own. Pages never written
+// cost no memory.
+void TKeptPicture::Reserve(std::size_t pixels)
+{
+    if (pixels <= pixels_.capacity()) return;
+    pixels_ = {};
+    pixels_.reserve(pixels);
+}
+
 void TKeptPicture::Resize(const TSurfaceRect& area, const TMove& move)
 {
     area_ = area;

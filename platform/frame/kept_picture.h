@@ -26,6 +26,8 @@ public:
     // Into `area` of the surface, the list moved to `move`, which Covers.
     void CopyOnto(TDrawTarget& surface, const TSurfaceRect& area, const TMove& move) const;
     void Drop() { kept_ = false; }
+    // Room for a picture of that many pixels.
+    void Reserve(std::size_t pixels);
 
 private:
     void Resize(const TSurfaceRect& area, const TMove& move);

@@ -117,6 +117,7 @@ bool TRetainedFrame::DrawThroughPicture(const TDamage& damage)
 {
     const TSurfaceRect bounds = Recording().Bounds();
     if (Within(bounds, surface_.Extent())) return false;
+    picture_.Reserve(static_cast<std::size_t>(AreaOf(surface_.Extent())));
     if (!picture_.Draw(surface_, Recording(), PictureArea(bounds, surface_.Extent()), {})) return false;
     picture_.CopyOnto(surface_, damage.Drawn, {});
     return true;
@@ -142,6 +143,7 @@ bool TRetainedFrame::Move(const TDamage& damage)
     const TMove to = Recording().Move();
     const TSurfaceRect extent = surface_.Extent();
     if (!picture_.Covers(damage.Drawn, to)) {
+        picture_.Reserve(static_cast<std::size_t>(AreaOf(extent)));
         const TSurfaceRect shownNow = Moved(Shown().Bounds(), shownMove_);
         if (Within(shownNow, extent))
             picture_.TakeFrom(surface_, shownNow, shownMove_);
