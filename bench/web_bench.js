@@ -72,6 +72,24 @@ async function pageOn(browser, origin, folder) {
 const redAt = (page, x, y) => page.evaluate(`(() => { const d = document.querySelector('.form-surface')
   .getContext('2d').getImageData(${x}, ${y}, 1, 1).data; return d[0] === 255 && d[1] === 0 && d[2] === 0; })()`);
 
+// From picking a folder to the button shown, and the memory the page holds
+// then: its JavaScript heap and the program's memory.
+async function openFolderTimed(browser, origin, folder) {
+  const page = await pageOn(browser, origin, null);
+  await page.send('Performance.enable');
+  await page.evaluate("document.querySelector('.form-window').dataset.before = 'yes'");
+  const start = Date.now();
+  await page.setFolder('#folder', folder);
+  await until(() => page.evaluate("!!document.querySelector('.form-window.shown:not([data-before])')"), 'the map', 600000);
+  const elapsed = Date.now() - start;
+  await page.send('HeapProfiler.collectGarbage');
+  const {metrics} = await page.send('Performance.getMetrics');
+  const jsHeap = metrics.find((m) => m.name === 'JSHeapUsedSize').value;
+  const wasm = await page.evaluate("document.querySelector('#program > div').mordoviaHost.module.HEAPU8.length");
+  await page.send('Page.close');
+  return {elapsed, memory: jsHeap + wasm};
+}
+
 // Region 1's marker (450, 550) shows at (200, 300) after the click.
 async function heldKeys(browser, origin, folder) {
   const page = await pageOn(browser, origin, folder);
@@ -168,6 +186,27 @@ function writeZigZagMap(folder, sample) {
         console.log(`20 presses of d at once, ${kind}: median ${held[kind]} ms over ${rounds} runs`);
       }
       console.log(`noisy / squares: ${(held.noisy / held.squares).toFixed(2)}x`);
+      // 23 files of 250 MB, each a valid head and outline and then junk the
+      // loader never reads (sparse files: they take no disk), against the
+      // sample map's folder.
+      const junk = path.join(work, 'junk-tailed');
+      fs.mkdirSync(junk);
+      for (let k = 1; k <= 23; ++k) {
+        const file = path.join(junk, `raion${k}.krd`);
+        fs.copyFileSync(path.join(__dirname, '../data/mordovia', `raion${k}.krd`), file);
+        fs.appendFileSync(file, 'junk that is no number\r\n');
+        fs.truncateSync(file, 250 * 1024 * 1024);
+      }
+      const opened = {};
+      for (const [name, folder] of [['sample map', path.join(__dirname, '../data/mordovia')], ['23 x 250 MB', junk]]) {
+        const runs = [];
+        for (let i = 0; i < rounds; ++i) runs.push(await openFolderTimed(browser, origin, folder));
+        opened[name] = {elapsed: median(runs.map((r) => r.elapsed)), memory: median(runs.map((r) => r.memory))};
+        console.log(`picking the ${name} folder to the button shown: median ${opened[name].elapsed} ms; ` +
+                    `memory then ${(opened[name].memory / 1048576).toFixed(1)} MiB`);
+      }
+      console.log(`23 x 250 MB / sample map: ${(opened['23 x 250 MB'].elapsed / opened['sample map'].elapsed).toFixed(2)}x ` +
+                  `the time, +${((opened['23 x 250 MB'].memory - opened['sample map'].memory) / 1048576).toFixed(1)} MiB`);
     } finally {
       fs.rmSync(work, {recursive: true, force: true});
     }

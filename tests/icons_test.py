@@ -3,7 +3,9 @@
 PNGs at the size their folder names, the SVG, and the Windows icon with the
 32 x 32 16-colour image first and the committed copy the tool's output.
 
-Usage: icons_test.py MAKE_ICONS PICTURE COMMITTED_ICO
+The web page's icons, committed too, are the tool's SVG and 256 px PNG.
+
+Usage: icons_test.py MAKE_ICONS PICTURE COMMITTED_ICO WEB_ICONS_DIR
 """
 
 import os
@@ -37,7 +39,7 @@ def icon_entries(data):
     return kind, entries
 
 
-make_icons, picture, committed = sys.argv[1:4]
+make_icons, picture, committed, web_icons = sys.argv[1:5]
 with tempfile.TemporaryDirectory() as out:
     theme = os.path.join(out, "hicolor")
     ico = os.path.join(out, "mainicon.ico")
@@ -51,6 +53,10 @@ with tempfile.TemporaryDirectory() as out:
         check("the SVG draws the picture", len(rects) > 0)
     except (OSError, xml.parsers.expat.ExpatError):
         check("the SVG is well-formed", False)
+    for made_path, kept_name in ((svg, "mordovia-map.svg"),
+                                 (os.path.join(theme, "256x256", "apps", "mordovia-map.png"), "mordovia-map-256.png")):
+        with open(made_path, "rb") as made, open(os.path.join(web_icons, kept_name), "rb") as kept:
+            check(f"the web page's {kept_name} is the tool's output", made.read() == kept.read())
     with open(ico, "rb") as made, open(committed, "rb") as kept:
         data = made.read()
         check("the committed Windows icon is the tool's output", data == kept.read())

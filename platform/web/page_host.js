@@ -50,6 +50,7 @@ class MordoviaHost {
       return element;
     };
     this.window = make('div', 'form-window', this.root);
+    this.window.lang = 'ru'; // the program's own texts; its reports are in English
     this.canvas = make('canvas', 'form-surface', this.window);
     this.context = this.canvas.getContext('2d', {alpha: false});
     this.scroller = make('div', 'form-scroller', this.window);
@@ -63,9 +64,18 @@ class MordoviaHost {
     this.fontProbe = document.createElement('canvas').getContext('2d');
     this.listen(this.scroller, 'keydown', (event) => this.keyDown(event));
     this.listen(this.scroller, 'scroll', () => this.tell('scrolled'));
-    // A click on the client area moves the focus nowhere, as on the desktop.
+    // A click on the client area moves the focus nowhere, as on the desktop,
+    // and brings it back to the form where nothing held it.
     this.listen(this.window, 'mousedown', (event) => {
-      if (!(event.target instanceof HTMLButtonElement)) event.preventDefault();
+      if (event.target instanceof HTMLButtonElement) return;
+      event.preventDefault();
+      this.refocus();
+    });
+    // The keys reach the form until the page is closed: where the focus
+    // falls to nothing (the page's body), it comes back where the form
+    // wants it, unless a report's dialog or another control holds it.
+    this.listen(document, 'focusout', (event) => {
+      if (event.relatedTarget === null) setTimeout(() => this.refocus());
     });
     this.listen(window, 'resize', () => this.resized());
     // Scroll bars coming or going change the client area, as on the desktop.
@@ -99,6 +109,9 @@ class MordoviaHost {
   }
 
   dispose() {
+    this.disposed = true;
+    // A load still reading a picked folder stops.
+    if (this.module.pickedFolder) this.module.pickedFolder.abandoned = true;
     for (const remove of this.listeners) remove();
     this.stopFollowingDensity();
     this.listeners = [];
@@ -107,12 +120,24 @@ class MordoviaHost {
     this.root.replaceChildren();
   }
 
+  // Until the form's window shows, the program is starting (it may be
+  // waiting for a picked file's bytes): the page tells it nothing, and
+  // shows it whole once it is shown.
   tell(event, ...args) {
-    if (this.form) this.module[MordoviaEvents[event]](this.form, ...args);
+    if (this.form && this.revealed) this.module[MordoviaEvents[event]](this.form, ...args);
   }
 
   tellButton(event, peer) {
-    if (this.form) this.module[MordoviaEvents[event]](peer);
+    if (this.form && this.revealed) this.module[MordoviaEvents[event]](peer);
+  }
+
+  // Back where the form wants the focus, from nothing; or from the page's
+  // own control when its chooser has closed.
+  refocus(fromTheChooser = false) {
+    if (!this.revealed || this.disposed || this.dialogs.length > 0 || !this.wantFocus) return;
+    const active = document.activeElement;
+    if (!fromTheChooser && active && active !== document.body && active !== this.wantFocus) return;
+    this.wantFocus.focus({preventScroll: true});
   }
 
   // The browser tells of a zoom at its next frame; a key or click that
@@ -124,8 +149,9 @@ class MordoviaHost {
   keyDown(event) {
     if (event.target !== this.scroller || event.ctrlKey || event.metaKey) return;
     this.catchUpWithZoom();
-    // Keys that type nothing (arrows, Page Down) do not scroll either.
-    if (!/^F\d+$/.test(event.key)) event.preventDefault();
+    // Keys that type nothing (arrows, Page Down) do not scroll either; Tab
+    // goes on to the page's own control, and F-keys to the browser.
+    if (event.key !== 'Tab' && !/^F\d+$/.test(event.key)) event.preventDefault();
     if (event.altKey || event.key.length !== 1) return;
     this.tell('keyTyped', event.key.charCodeAt(0));
   }
@@ -201,6 +227,7 @@ class MordoviaHost {
   }
 
   showForm() {
+    if (this.disposed) return;
     this.formShowRequested = true;
     this.revealWhenNoReportWaits();
   }
@@ -363,8 +390,10 @@ class MordoviaHost {
   }
 
   showErrorBox(caption, text) {
+    if (this.disposed) return;
     const dialog = document.createElement('dialog');
     dialog.className = 'error-box';
+    dialog.lang = 'en';
     dialog.setAttribute('role', 'alertdialog');
     const id = `error-box-${++this.reports}`;
     dialog.setAttribute('aria-labelledby', `${id}-title`);

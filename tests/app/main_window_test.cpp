@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,33 @@ TEST_F(MainWindow, OpensMaximizedTitledForm1WithTheButtonFocused)
     EXPECT_TRUE(font.bold() && font.italic());
     EXPECT_EQ(font.pixelSize(), 24);
     EXPECT_EQ(Button().palette().color(QPalette::ButtonText), QColor(0, 128, 128));
+}
+
+// The button's 24-pixel caption in its 25-pixel button shows on rows 3 to
+// 23, the main body of its letters on rows 7 to 20: the page shows the same
+// rows (its test asserts these numbers too).
+TEST_F(MainWindow, ButtonCaptionShowsTheRowsItShowsOnEverySystem)
+{
+    Start();
+    Button().clearFocus(); // no focus rectangle over the caption
+    QImage image(Button().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Button().render(&image);
+    std::vector<int> inked, body;
+    for (int y = 0; y < image.height(); ++y) {
+        int teal = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            teal += c.green() > c.red() + 30 && c.blue() > c.red() + 30;
+        }
+        if (teal > 0) inked.push_back(y);
+        if (teal > 150) body.push_back(y);
+    }
+    ASSERT_FALSE(inked.empty());
+    EXPECT_EQ(inked.front(), 3);
+    EXPECT_EQ(inked.back(), 23);
+    EXPECT_EQ(body.front(), 7);
+    EXPECT_EQ(body.back(), 20);
 }
 
 TEST_F(MainWindow, LoadFailureIsReportedAndTheWindowStillOpensMaximized)

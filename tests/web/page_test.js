@@ -12,11 +12,12 @@ const path = require('node:path');
 const {after, before, test} = require('node:test');
 const {Browser, until} = require('./devtools.js');
 const {serve} = require('./site_server.js');
+const {decodePng} = require('./png.js');
 
 const siteDir = path.resolve(process.env.SITE_DIR ?? 'build/web/site');
 const sampleMapDir = path.resolve(process.env.SAMPLE_MAP_DIR ?? 'data/mordovia');
 const expectedPolicy = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
-  "font-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'";
+  "font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; base-uri 'none'; form-action 'none'";
 const White = 'FFFFFF', Black = '000000', Red = 'FF0000';
 
 let server, origin, browser, work;
@@ -54,14 +55,16 @@ after(async () => {
   if (work) fs.rmSync(work, {recursive: true, force: true});
 });
 
-// A page on the site, recording every policy violation from its start.
-async function openPage(options) {
+// A page on the site (or on another origin's), recording every policy
+// violation from its start.
+async function openPage(options = {}) {
   const page = await browser.newPage();
   await page.send('Page.addScriptToEvaluateOnNewDocument', {
     source: "window.violations = []; document.addEventListener('securitypolicyviolation', " +
             "(e) => window.violations.push(e.violatedDirective + ' ' + e.blockedURI));",
   });
-  await page.open(`${origin}/index.html`, options);
+  if (options.beforeScripts) await page.send('Page.addScriptToEvaluateOnNewDocument', {source: options.beforeScripts});
+  await page.open(options.url ?? `${options.origin ?? origin}/index.html`, options);
   page.shown = () => until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the form');
   page.row = (x, y, width) => page.evaluate(`(() => {
     const canvas = document.querySelector('.form-surface');
@@ -261,4 +264,310 @@ test('in a viewport smaller than the form, the view scrolls to show the button',
             barShows: scroller.scrollHeight > scroller.clientHeight};
   })()`);
   assert.deepEqual(shown, {inView: true, scrolled: true, barShows: true});
+});
+
+// A copy of the site, changed by `change(folder)`, on a server of its own.
+async function serveChangedSite(name, change) {
+  const copy = path.join(work, 'sites', name);
+  fs.cpSync(siteDir, copy, {recursive: true});
+  change(copy);
+  const changed = await serve(copy);
+  return {origin: `http://127.0.0.1:${changed.address().port}`, folder: copy,
+          close: () => { changed.closeAllConnections(); changed.close(); }};
+}
+
+// The start failure's shown paragraphs, by language, once it shows.
+async function startFailure(page) {
+  return until(() => page.evaluate(`(() => {
+    const failure = document.getElementById('start-failure');
+    if (failure.hidden) return null;
+    const shown = [...failure.querySelectorAll('p')].filter((p) => !p.hidden);
+    return {why: [...new Set(shown.map((p) => p.dataset.why))], languages: shown.map((p) => p.lang),
+            title: failure.querySelector('.error-box-title').textContent};
+  })()`), 'the start failure');
+}
+
+for (const [what, why, change] of [
+  ['WebAssembly file is missing', 'program', (site) => fs.rmSync(path.join(site, 'mordovia-map.wasm'))],
+  ['WebAssembly file is cut short', 'program',
+   (site) => fs.truncateSync(path.join(site, 'mordovia-map.wasm'), Math.floor(fs.statSync(path.join(site, 'mordovia-map.wasm')).size / 2))],
+  ["program's script is missing", 'program', (site) => fs.rmSync(path.join(site, 'mordovia-map.js'))],
+  ["program's script is cut short", 'program',
+   (site) => fs.truncateSync(path.join(site, 'mordovia-map.js'), Math.floor(fs.statSync(path.join(site, 'mordovia-map.js')).size / 2))],
+  ["own script is missing", 'page', (site) => fs.rmSync(path.join(site, 'page.js'))],
+]) {
+  test(`a page whose ${what} says why it cannot start, in Russian and English`, async () => {
+    const site = await serveChangedSite(what.replace(/\W+/g, '-'), change);
+    try {
+      const page = await openPage({origin: site.origin});
+      assert.deepEqual(await startFailure(page), {why: [why], languages: ['ru', 'en'], title: 'mordovia-map'});
+    } finally {
+      site.close();
+    }
+  });
+}
+
+test('a browser without WebAssembly is told so', async () => {
+  const page = await openPage({beforeScripts: 'delete window.WebAssembly;'});
+  assert.deepEqual(await startFailure(page), {why: ['webassembly'], languages: ['ru', 'en'], title: 'mordovia-map'});
+});
+
+test('opened from file://, the page says to serve its folder, as the README does', async () => {
+  const page = await openPage({url: `file://${siteDir}/index.html`});
+  assert.deepEqual(await startFailure(page), {why: ['file'], languages: ['ru', 'en'], title: 'mordovia-map'});
+  assert.match(await page.evaluate("document.querySelector('#start-failure p[lang=en]:not([hidden])').textContent"),
+               /python3 -m http.server --bind 127.0.0.1/);
+});
+
+test("without the bundled fonts the page starts in the browser's own face and draws the map", async () => {
+  const site = await serveChangedSite('no-fonts', (copy) => fs.rmSync(path.join(copy, 'fonts'), {recursive: true}));
+  try {
+    const page = await openPage({origin: site.origin});
+    await page.shown();
+    await page.key(' ', {code: 'Space', keyCode: 32});
+    const [x, y] = fs.readFileSync(path.join(sampleMapDir, 'raion1.krd'), 'latin1').split('\r\n')[2].split(' ').map(Number);
+    await drawn(page, x - 250, y - 250);
+    assert.equal(await page.evaluate("document.getElementById('start-failure').hidden"), true);
+  } finally {
+    site.close();
+  }
+});
+
+// The error report, once it shows: its title, text and language.
+function report(page) {
+  return until(() => page.evaluate(`(() => {
+    const dialog = document.querySelector('dialog.error-box[open]');
+    if (!dialog) return null;
+    return {title: dialog.querySelector('.error-box-title').textContent, text: dialog.querySelector('p').textContent};
+  })()`), 'the error report', 60000);
+}
+
+async function closeReport(page) {
+  await page.evaluate("document.querySelector('dialog.error-box[open] button').click()");
+  await page.shown();
+}
+
+// Region files of a valid head and outline and then, far past anything the
+// loader asks for, junk: the file is `size` bytes, most of it never read.
+function makeJunkTailedFixture(folder, size) {
+  makeFixture(folder);
+  for (let k = 1; k <= 23; ++k) {
+    const file = path.join(folder, `raion${k}.krd`);
+    if (k > 1) fs.appendFileSync(file, '0 0\r\n0 0\r\n0\r\n'); // the lines their count of 0 still asks for
+    fs.appendFileSync(file, 'junk \x01\x02 not a number\r\n');
+    fs.truncateSync(file, size); // a sparse file: the rest reads as NUL bytes
+  }
+}
+
+test('region files are read only as far as the loader asks: 23 files of 300 MB open at once', async () => {
+  const folder = path.join(work, 'junk-tailed');
+  makeJunkTailedFixture(folder, 300 * 1024 * 1024);
+  const page = await openPage();
+  await openFolder(page, folder);
+  await page.shown();
+  assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+});
+
+test('an empty folder is a folder without region files: "File not found.", and a window without districts', async () => {
+  const empty = path.join(work, 'empty');
+  fs.mkdirSync(empty, {recursive: true});
+  const page = await openPage();
+  await openFolder(page, empty);
+  assert.deepEqual(await report(page), {title: 'mordovia-map', text: 'File not found.'});
+  await closeReport(page);
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await until(async () => (await page.buttonCentre()) === null, 'the button to go');
+  for (let k = 2; k <= 23; ++k) assert.notEqual(await page.at(300 + 40 * k - 251, 49), Red, `district ${k}`);
+});
+
+test('a folder named raion5.krd in the picked one is "File access denied.", as a directory is on Linux', async () => {
+  const folder = path.join(work, 'folder-in-place');
+  makeFixture(folder);
+  fs.rmSync(path.join(folder, 'raion5.krd'));
+  fs.mkdirSync(path.join(folder, 'raion5.krd'));
+  fs.writeFileSync(path.join(folder, 'raion5.krd', 'inside.txt'), 'a file in the folder');
+  const page = await openPage();
+  await openFolder(page, folder);
+  assert.deepEqual(await report(page), {title: 'mordovia-map', text: 'File access denied.'});
+});
+
+// 100 000 000 points need 800 MB, and drawing them as much again twice:
+// more than the page's memory can grow to.
+test('a vertex count beyond what the page can draw ends the load with "Out of memory.", and the map draws and pans', async () => {
+  const folder = path.join(work, 'too-many');
+  makeFixture(folder);
+  fs.writeFileSync(path.join(folder, 'raion2.krd'), 'Many\r\nMany\r\n340 300\r\n100000000\r\n');
+  const page = await openPage();
+  await openFolder(page, folder);
+  assert.deepEqual(await report(page), {title: 'mordovia-map', text: 'Out of memory.'});
+  await closeReport(page);
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+  await press(page, 'a');
+  await drawn(page, 240, 680);
+  assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
+});
+
+test('a vertex count the page can hold loads, draws and pans with no report', async () => {
+  const folder = path.join(work, 'many');
+  makeFixture(folder);
+  fs.writeFileSync(path.join(folder, 'raion2.krd'), 'Many\r\nMany\r\n340 300\r\n20000000\r\n');
+  const page = await openPage();
+  await openFolder(page, folder);
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await until(() => exactDiscAt(page, 250, 680), 'the map', 60000);
+  await press(page, 'a');
+  await until(() => exactDiscAt(page, 240, 680), 'the pan', 60000);
+  assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
+});
+
+// Where an element's centre is, in CSS pixels.
+function centreOf(page, selector) {
+  return page.evaluate(`(() => { const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2}; })()`);
+}
+
+test('a press on "Open a folder…" released over the map, and a chooser cancelled, leave the keys working', async () => {
+  const page = await openPage();
+  await openFolder(page, path.join(work, 'map'));
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+  const label = await centreOf(page, '.open-folder');
+  await page.send('Input.dispatchMouseEvent', {type: 'mousePressed', x: label.x, y: label.y, button: 'left', clickCount: 1});
+  await page.send('Input.dispatchMouseEvent', {type: 'mouseMoved', x: 600, y: 400, button: 'left'});
+  await page.send('Input.dispatchMouseEvent', {type: 'mouseReleased', x: 600, y: 400, button: 'left', clickCount: 1});
+  await press(page, 'd');
+  await drawn(page, 260, 680);
+  // The chooser's input took the focus and its chooser was cancelled.
+  await page.evaluate("document.getElementById('folder').focus(); document.getElementById('folder').dispatchEvent(new Event('cancel'))");
+  await press(page, 'd');
+  await drawn(page, 270, 680);
+  // A click on the map after the focus went to nothing.
+  await page.evaluate('document.activeElement.blur()');
+  await page.click(600, 400);
+  await press(page, 'd');
+  await drawn(page, 280, 680);
+});
+
+test('"Open a folder…" is reached with Tab and used with Enter; the button shows its focus', async () => {
+  const page = await openPage();
+  await page.shown();
+  assert.equal(await page.evaluate("getComputedStyle(document.activeElement).outlineStyle"), 'dotted', "the button's focus");
+  await page.send('Page.setInterceptFileChooserDialog', {enabled: true});
+  let chooser = null;
+  page.browser.listeners.push((message) => {
+    if (message.sessionId === page.sessionId && message.method === 'Page.fileChooserOpened') chooser = message.params;
+  });
+  await page.key('Tab', {code: 'Tab', keyCode: 9, text: ''});
+  await until(() => page.evaluate("document.activeElement.id === 'folder'"), 'the focus on the chooser');
+  assert.notEqual(await page.evaluate("getComputedStyle(document.querySelector('.open-folder')).outlineStyle"), 'none');
+  await page.key('Enter', {code: 'Enter', keyCode: 13, text: '\r'});
+  await until(() => chooser, 'the chooser to open');
+});
+
+test('"Open a folder…" stands in a strip of its own, below the client area, and covers nothing of the form', async () => {
+  for (const [width, height] of [[800, 460], [640, 400], [1920, 1080]]) {
+    const page = await openPage({width, height});
+    await page.shown();
+    const layout = await page.evaluate(`(() => {
+      const scroller = document.querySelector('.form-scroller');
+      const client = scroller.getBoundingClientRect();
+      const strip = document.querySelector('.open-folder').getBoundingClientRect();
+      const button = document.querySelector('.form-button').getBoundingClientRect();
+      const y = button.y + button.height / 2;
+      let covered = 0;
+      for (let x = Math.max(0, Math.ceil(button.left)); x < Math.min(client.left + scroller.clientWidth, button.right); ++x)
+        if (document.elementFromPoint(x, y) !== document.querySelector('.form-button')) ++covered;
+      return {stripBelow: strip.top >= client.bottom, covered};
+    })()`);
+    assert.deepEqual(layout, {stripBelow: true, covered: 0}, `${width} x ${height}`);
+    await page.send('Page.close');
+  }
+});
+
+// The Linux program shows the button's 24-pixel caption in its 25-pixel
+// button on rows 3 to 23, the main body of its letters on rows 7 to 20
+// (MainWindow.ButtonCaptionShowsTheRowsItShowsOnEverySystem): the page
+// shows the same rows.
+test('the button shows its caption on the rows the Linux program shows it on', async () => {
+  const page = await openPage();
+  await page.shown();
+  await page.evaluate('document.activeElement.blur()'); // no focus rectangle over the caption
+  const box = await page.evaluate(`(() => { const b = document.querySelector('.form-button').getBoundingClientRect();
+    return {x: b.left, y: b.top, width: b.width, height: b.height}; })()`);
+  const {data} = await page.send('Page.captureScreenshot', {format: 'png', clip: {...box, scale: 1}});
+  const {width, height, pixels} = decodePng(Buffer.from(data, 'base64'));
+  const counts = [];
+  for (let y = 0; y < height; ++y) {
+    let teal = 0;
+    for (let x = 0; x < width; ++x) {
+      const i = (y * width + x) * 4;
+      if (pixels[i + 1] > pixels[i] + 30 && pixels[i + 2] > pixels[i] + 30) ++teal;
+    }
+    counts.push(teal);
+  }
+  const inked = counts.flatMap((count, y) => (count > 0 ? [y] : []));
+  const body = counts.flatMap((count, y) => (count > 150 ? [y] : []));
+  assert.deepEqual([inked[0], inked.at(-1)], [3, 23], `teal pixels by row: ${counts.join(' ')}`);
+  assert.deepEqual([body[0], body.at(-1)], [7, 20], `teal pixels by row: ${counts.join(' ')}`);
+});
+
+test("each text is marked with its language; the reports have the program's title, icon and room", async () => {
+  const page = await openPage();
+  await openFolder(page, path.join(work, 'missing'));
+  await report(page);
+  const looks = await page.evaluate(`(() => {
+    const dialog = document.querySelector('dialog.error-box[open]');
+    const body = dialog.querySelector('.error-box-body');
+    return {page: document.documentElement.lang, form: document.querySelector('.form-window').closest('[lang]').lang,
+            report: dialog.closest('[lang]').lang, strip: document.querySelector('.open-folder').closest('[lang]').lang,
+            icon: dialog.querySelector('img').getAttribute('src'), padded: parseFloat(getComputedStyle(body).paddingLeft) > 0};
+  })()`);
+  assert.deepEqual(looks, {page: 'en', form: 'ru', report: 'en', strip: 'en', icon: 'stop.svg', padded: true});
+});
+
+test('once visited, the page opens and works offline, a picked folder included, and keeps only its own files', async () => {
+  const page = await openPage();
+  await page.shown();
+  await until(() => page.evaluate('!!navigator.serviceWorker.controller'), 'the service worker', 30000);
+  await page.send('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  await page.send('Page.reload');
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  const [x, y] = fs.readFileSync(path.join(sampleMapDir, 'raion1.krd'), 'latin1').split('\r\n')[2].split(' ').map(Number);
+  await drawn(page, x - 250, y - 250);
+  await openFolder(page, path.join(work, 'map'));
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+  const kept = await page.evaluate(`(async () => {
+    const urls = [];
+    for (const name of await caches.keys()) for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
+    return urls;
+  })()`);
+  assert.ok(kept.length > 0 && kept.every((url) => url.startsWith(`${origin}/`)), kept.join(' '));
+  assert.ok(!kept.some((url) => url.endsWith('.krd')), 'no region file is kept');
+  await page.send('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+});
+
+test('the site is served with its policy and no sniffing, and a page of another origin cannot frame it', async () => {
+  const response = await fetch(`${origin}/index.html`);
+  assert.equal(response.headers.get('x-content-type-options'), 'nosniff');
+  assert.match(response.headers.get('content-security-policy'), /frame-ancestors 'none'/);
+  const framing = await serveChangedSite('framing', (copy) =>
+    fs.writeFileSync(path.join(copy, 'frame.html'), `<!DOCTYPE html><iframe src="${origin}/index.html"></iframe>`));
+  try {
+    const page = await openPage({url: `${framing.origin}/frame.html`});
+    const child = await until(async () => {
+      const {frameTree} = await page.send('Page.getFrameTree');
+      return frameTree.childFrames?.[0]?.frame;
+    }, 'the framed page');
+    assert.notEqual(child.url, `${origin}/index.html`, 'the framed page must not load');
+  } finally {
+    framing.close();
+  }
 });

@@ -8,6 +8,16 @@ const path = require('node:path');
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.svg': 'image/svg+xml', '.woff2': 'font/woff2', '.ico': 'image/vnd.microsoft.icon', '.txt': 'text/plain; charset=utf-8',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+
+// What the README asks a server to send with every file: the page's policy
+// with what a <meta> policy cannot say (frame-ancestors), and no sniffing.
+const headers = {
+  'Content-Security-Policy': "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+    "img-src 'self'; font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; base-uri 'none'; " +
+    "form-action 'none'; frame-ancestors 'none'",
+  'X-Content-Type-Options': 'nosniff',
 };
 
 function serve(root) {
@@ -18,10 +28,10 @@ function serve(root) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
+    response.writeHead(200, {...headers, 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-module.exports = {serve};
+module.exports = {serve, headers};
