@@ -525,9 +525,11 @@ test("each text is marked with its language; the reports have the program's titl
     const body = dialog.querySelector('.error-box-body');
     return {page: document.documentElement.lang, form: document.querySelector('.form-window').closest('[lang]').lang,
             report: dialog.closest('[lang]').lang, strip: document.querySelector('.open-folder').closest('[lang]').lang,
-            icon: dialog.querySelector('img').getAttribute('src'), padded: parseFloat(getComputedStyle(body).paddingLeft) > 0};
+            icon: dialog.querySelector('img').getAttribute('src'), padded: parseFloat(getComputedStyle(body).paddingLeft) > 0,
+            okFocused: document.activeElement === dialog.querySelector('button') &&
+                       getComputedStyle(dialog.querySelector('button')).outlineStyle === 'dotted'};
   })()`);
-  assert.deepEqual(looks, {page: 'en', form: 'ru', report: 'en', strip: 'en', icon: 'stop.svg', padded: true});
+  assert.deepEqual(looks, {page: 'en', form: 'ru', report: 'en', strip: 'en', icon: 'stop.svg', padded: true, okFocused: true});
 });
 
 test('once visited, the page opens and works offline, a picked folder included, and keeps only its own files', async () => {
