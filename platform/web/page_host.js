@@ -77,6 +77,13 @@ class MordoviaHost {
     this.listen(document, 'focusout', (event) => {
       if (event.relatedTarget === null) setTimeout(() => this.refocus());
     });
+    // A key can come before that: the browser handles input ahead of
+    // timers. It brings the focus back itself, and is the form's.
+    this.listen(document, 'keydown', (event) => {
+      if (event.target !== document.body) return;
+      this.refocus();
+      if (document.activeElement === this.scroller) this.keyDown(event, this.scroller);
+    });
     this.listen(window, 'resize', () => this.resized());
     // Scroll bars coming or going change the client area, as on the desktop.
     const scrollBars = new ResizeObserver(() => this.resized());
@@ -146,8 +153,8 @@ class MordoviaHost {
     if (MordoviaHost.devicePixelRatio() !== this.ratio) this.resized();
   }
 
-  keyDown(event) {
-    if (event.target !== this.scroller || event.ctrlKey || event.metaKey) return;
+  keyDown(event, target = event.target) {
+    if (target !== this.scroller || event.ctrlKey || event.metaKey) return;
     this.catchUpWithZoom();
     // Keys that type nothing (arrows, Page Down) do not scroll either; Tab
     // goes on to the page's own control, and F-keys to the browser.

@@ -19,16 +19,26 @@ namespace {
 
 constexpr COLORREF Red = RGB(255, 0, 0);
 
-// Handles what the window system has queued, for a moment.
+// Handles what the window system has queued until nothing more is.
 void PumpMessages()
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     MSG message{};
-    while (std::chrono::steady_clock::now() < until) {
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// Handles messages until the window system has done what the test waits
+// for, or for at most ten seconds on a slow machine; says whether it did.
+template <typename Condition>
+bool PumpUntil(Condition done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        PumpMessages();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
         Sleep(10);
     }
 }
@@ -46,7 +56,7 @@ protected:
     {
         CreateForm1();
         Form1->ShowInRecordedState();
-        PumpMessages();
+        ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Window()) && GetFocus() == Button(); }));
     }
 
     static HWND Window() { return Win32WindowOf(*Form1).Handle(); }
@@ -106,7 +116,7 @@ TEST_F(Win32MainWindow, EnterClicksTheButtonWhichHidesForGoodAndDrawsTheMap)
 {
     Start();
     SendMessageW(Button(), WM_KEYDOWN, VK_RETURN, 1);
-    PumpMessages();
+    ASSERT_TRUE(PumpUntil([] { return !IsWindowVisible(Button()); }));
     EXPECT_FALSE(IsWindowVisible(Button()));
     EXPECT_EQ(GetFocus(), Window());
     EXPECT_EQ(At(250, 680), Red);
@@ -118,7 +128,7 @@ TEST_F(Win32MainWindow, OnlyTheFourLettersPanAndAltTypesNothing)
 {
     Start();
     SendMessageW(Button(), BM_CLICK, 0, 0);
-    PumpMessages();
+    ASSERT_TRUE(PumpUntil([] { return !IsWindowVisible(Button()); }));
     struct Case {
         UINT message;
         wchar_t key;
@@ -139,7 +149,7 @@ TEST_F(Win32MainWindow, ShortWindowShowsTheFocusedButtonAndItsClickTakesTheScrol
 {
     CreateForm1(false); // in its normal state: 512 x 491, shorter than the button's place
     Form1->ShowInRecordedState();
-    PumpMessages();
+    ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Window()) && GetFocus() == Button(); }));
     ASSERT_FALSE(IsZoomed(Window()));
     EXPECT_EQ(GetFocus(), Button());
     RECT client{};
@@ -151,7 +161,7 @@ TEST_F(Win32MainWindow, ShortWindowShowsTheFocusedButtonAndItsClickTakesTheScrol
     EXPECT_LE(button.bottom, client.bottom);
     EXPECT_TRUE(GetWindowLongPtrW(Window(), GWL_STYLE) & WS_VSCROLL);
     SendMessageW(Button(), BM_CLICK, 0, 0);
-    PumpMessages();
+    EXPECT_TRUE(PumpUntil([] { return (GetWindowLongPtrW(Window(), GWL_STYLE) & WS_VSCROLL) == 0; }));
     EXPECT_FALSE(GetWindowLongPtrW(Window(), GWL_STYLE) & WS_VSCROLL);
     EXPECT_EQ(GetScrollPos(Window(), SB_VERT), 0);
 }
@@ -190,14 +200,14 @@ TEST_F(Win32MainWindow, TheApplicationWindowCarriesTheTitleAndOwnsTheForm)
     EXPECT_TRUE(IsRectEmpty(&bounds));
 
     Form1->ShowInRecordedState();
-    PumpMessages();
+    EXPECT_TRUE(PumpUntil([owner] { return IsWindowVisible(owner) != FALSE; }));
     EXPECT_TRUE(IsWindowVisible(owner));
     SendMessageW(Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    PumpMessages();
+    EXPECT_TRUE(PumpUntil([owner] { return IsIconic(owner) && !IsWindowVisible(Window()); }));
     EXPECT_TRUE(IsIconic(owner));
     EXPECT_FALSE(IsWindowVisible(Window()));
     SendMessageW(owner, WM_SYSCOMMAND, SC_RESTORE, 0);
-    PumpMessages();
+    EXPECT_TRUE(PumpUntil([owner] { return !IsIconic(owner) && IsWindowVisible(Window()); }));
     EXPECT_FALSE(IsIconic(owner));
     EXPECT_TRUE(IsWindowVisible(Window()));
     EXPECT_TRUE(IsZoomed(Window()));
@@ -211,11 +221,15 @@ TEST_F(Win32MainWindow, AMoveToADenserScreenRescalesTheButtonAndTheFonts)
 {
     CreateForm1(false);
     Form1->ShowInRecordedState();
-    PumpMessages();
+    ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Window()) != FALSE; }));
     const int dpi = Win32WindowOf(*Form1).ClientDpi();
     RECT suggested{100, 50, 100 + 1024, 50 + 982};
     SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi), reinterpret_cast<LPARAM>(&suggested));
-    PumpMessages();
+    EXPECT_TRUE(PumpUntil([&suggested] {
+        RECT outer{};
+        GetWindowRect(Window(), &outer);
+        return EqualRect(&outer, &suggested) != FALSE;
+    }));
     RECT outer{};
     GetWindowRect(Window(), &outer);
     EXPECT_TRUE(EqualRect(&outer, &suggested));

@@ -55,7 +55,7 @@ for dpi in 120 192; do
     check "$dpi dpi: a moves the map 10 device pixels" \
         screenshot_until "$WORK/panned$dpi.png" pixel_is "$WORK/panned$dpi.png" $((CX + 239)) $((CY + 679)) FF0000
     wmctrl -i -c "$WIN"
-    timeout 10 tail --pid=$APP -f /dev/null
+    timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
     wait $APP
     stop_x_session
 done

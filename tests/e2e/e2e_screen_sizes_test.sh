@@ -56,7 +56,7 @@ caption_shown() {
 }
 stop_program() {
     wmctrl -i -c "$WIN"
-    timeout 20 tail --pid="$APP" -f /dev/null
+    timeout "$E2E_WAIT" tail --pid="$APP" -f /dev/null
     wait "$APP" 2>/dev/null
     stop_x_session
 }

@@ -43,15 +43,14 @@ check "the old marker place is cleared" bash -c "[ \"\$(source $HERE/x_session.s
 xdotool key shift+a ctrl+a Left d
 check "A, Ctrl+A and Left do nothing" \
     screenshot_until "$WORK/other.png" pixel_is "$WORK/other.png" $((CX + 250)) $((CY + 680)) FF0000
-xdotool windowminimize "$WIN"
-until_true is_unmapped "$WIN"
-wmctrl -i -a "$WIN"
+minimize "$WIN"
+restore_through "$WIN" "$WIN"
 check "map survives minimize and restore" \
     screenshot_until "$WORK/restored.png" pixel_is "$WORK/restored.png" $((CX + 250)) $((CY + 680)) FF0000
 wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz
 check "restored, the window's outer bounds are 512 x 491 at 313, 223" until_true outer_bounds_are "$WIN" "313 223 512 491"
 wmctrl -i -c "$WIN"
-timeout 10 tail --pid=$APP -f /dev/null
+timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
 wait $APP; code=$?
 check "closing through the window manager exits with 0" equals "$code" 0
 check "nothing on standard error" equals "$(grep -v XDG_RUNTIME_DIR "$WORK/map.err")" ""
@@ -65,7 +64,7 @@ WIN=$(wait_for_window Form1)
 screenshot_settled_until "$WORK/held-ready.png" "$WIN" ready_painted "$WORK/held-ready.png"
 held_key_checks
 wmctrl -i -c "$WIN"
-timeout 10 tail --pid=$APP -f /dev/null
+timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
 wait $APP
 
 # --- a missing region file: the report comes before the main window ---
@@ -82,7 +81,7 @@ activate "$BOX"; xdotool key Return
 WIN=$(wait_for_window Form1)
 check "main window follows the report" test -n "$WIN"
 wmctrl -i -c "$WIN"
-timeout 10 tail --pid=$APP -f /dev/null
+timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
 wait $APP; code=$?
 check "closing before the click exits with 0" equals "$code" 0
 
@@ -97,7 +96,7 @@ activate "$BOX"; xdotool key Return
 WIN=$(wait_for_window Form1)
 check "its main window is still titled Form1" test -n "$WIN"
 wmctrl -i -c "$WIN"
-timeout 10 tail --pid=$APP -f /dev/null
+timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
 wait $APP
 
 # --- a program file whose name starts with ".": its title is empty ---
@@ -113,7 +112,7 @@ check "its diagnostic still names the program" grep -q "^\.mordovia: raion7.krd:
 activate "$BOX"; xdotool key Return
 WIN=$(wait_for_window Form1)
 wmctrl -i -c "$WIN"
-timeout 10 tail --pid=$APP -f /dev/null
+timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
 wait $APP
 
 finish_checks

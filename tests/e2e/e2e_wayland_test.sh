@@ -38,7 +38,7 @@ start_program() {
 # not hang the test.
 close_program() { # close_program DESCRIPTION
     swaymsg -q "[pid=$APP] kill"
-    timeout 20 tail --pid="$APP" -f /dev/null || kill -9 "$APP"
+    timeout "$E2E_WAIT" tail --pid="$APP" -f /dev/null || kill -9 "$APP"
     wait "$APP"
     check "$1" equals "$?" 0
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end for the Windows program: the .exe under Wine, in a directory of
 # region files, on a real X server with a window manager, driven by real X
-# input. Uses the Wine prefix of the session when there is one.
+# input, in a Wine prefix of its own.
 #   e2e_windows_test.sh PROGRAM.exe
 set -uo pipefail
 PROGRAM=$(realpath "$1")
@@ -13,12 +13,10 @@ source "$HERE/held_keys.sh"
 source "$HERE/../wine_session.sh"
 
 WORK=$(mktemp -d)
-OWN_PREFIX=
-if [ -z "${WINEPREFIX:-}" ]; then
-    OWN_PREFIX=1
-    start_wine "$WORK/prefix"
-fi
-trap 'stop_x_session; [ -n "$OWN_PREFIX" ] && stop_wine; rm -rf "$WORK"' EXIT
+# A prefix of its own: in a session's, shared with the tests that run
+# beside this one, the restore after a minimize was seen to be lost.
+start_wine "$WORK/prefix"
+trap 'stop_x_session; stop_wine; rm -rf "$WORK"' EXIT
 start_x_session
 
 # The Russian locale gives Wine the code page 1251, the one region files use.
@@ -31,7 +29,7 @@ not_red_at() { ! red_at "$@"; }
 ready_painted() { painted "$1" $((CX + 480)) $((CY + 750)); }
 close_and_expect_zero() { # close_and_expect_zero WINDOW DESCRIPTION
     wmctrl -i -c "$1"
-    timeout 20 tail --pid="$APP" -f /dev/null
+    timeout "$E2E_WAIT" tail --pid="$APP" -f /dev/null
     wait "$APP"
     check "$2" equals "$?" 0
 }
@@ -87,9 +85,8 @@ check "A, Ctrl+A, Left, q and Escape do nothing" cmp -s <(convert "$WORK/d-alone
 ENTRY=$(until_output xdotool search --onlyvisible --name '^mordovia-map$')
 check "the task-bar entry is the application's, titled mordovia-map" test -n "$ENTRY"
 check "Form1 itself stays off the task bar" until_true has_state "$WIN" SKIP_TASKBAR
-xdotool windowminimize "$WIN"
-until_true is_unmapped "$WIN"
-wmctrl -i -a "$ENTRY" # restored through its task-bar entry, as a user would
+minimize "$WIN"
+restore_through "$ENTRY" "$WIN" # through its task-bar entry, as a user would
 check "map survives minimize and restore" screenshot_until "$WORK/restored.png" red_at "$WORK/restored.png" 260 680
 check "restored, the window is maximized again" until_true has_state "$WIN" MAXIMIZED_VERT
 close_and_expect_zero "$WIN" "closing through the window manager exits with 0"

@@ -6,12 +6,12 @@ start_x_session() {
     fd_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
+    until_true test -s "$fd_file" || { echo "Xvfb did not start" >&2; rm -f "$fd_file"; return 1; }
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
     openbox >/dev/null 2>&1 &
     WM_PID=$!
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+    until_true wmctrl -m || { echo "the window manager did not start" >&2; return 1; }
 }
 
 stop_x_session() {
@@ -20,7 +20,7 @@ stop_x_session() {
 }
 
 # How long any wait for the screen may take, in seconds.
-E2E_WAIT=${E2E_WAIT:-30}
+E2E_WAIT=${E2E_WAIT:-60}
 
 # until_true COMMAND...: runs it until it succeeds, for at most E2E_WAIT
 # seconds. An X error on the way (a window that came or went while a tool
@@ -190,4 +190,22 @@ activate() {
 }
 activated() {
     xdotool windowactivate "$1" && [ "$(xdotool getactivewindow)" = "$1" ]
+}
+
+# minimize WINDOW: iconifies it and waits until it is off the screen; the
+# request is sent again when an X error (a window that came or went) lost it.
+minimize() {
+    until_true minimized "$1"
+}
+minimized() {
+    xdotool windowminimize "$1" && is_unmapped "$1"
+}
+
+# restore_through ENTRY WINDOW: activates ENTRY (the window itself or the
+# task-bar entry that owns it) until WINDOW is on the screen again.
+restore_through() {
+    until_true restored "$1" "$2"
+}
+restored() {
+    wmctrl -i -a "$1" && ! is_unmapped "$2"
 }

@@ -18,19 +18,25 @@ namespace {
 std::atomic<std::size_t> Allocations{0};
 }
 
-void* operator new(std::size_t size)
+// None of the three is inlined or cloned: a checker that replaces the
+// allocation functions (valgrind's memcheck) then sees every new and
+// delete as calls, and pairs them.
+#if defined(__clang__)
+#define NOT_INLINED __attribute__((noinline))
+#else
+#define NOT_INLINED __attribute__((noipa))
+#endif
+NOT_INLINED void* operator new(std::size_t size)
 {
     ++Allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-// Not inlined, so that the compiler does not take the free of what the
-// replaced new returned for a mismatch.
-__attribute__((noinline)) void operator delete(void* p) noexcept
+NOT_INLINED void operator delete(void* p) noexcept
 {
     std::free(p);
 }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept
+NOT_INLINED void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }

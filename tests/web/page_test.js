@@ -451,6 +451,10 @@ test('a press on "Open a folder…" released over the map, and a chooser cancell
   await page.click(600, 400);
   await press(page, 'd');
   await drawn(page, 280, 680);
+  // A key that comes while the focus is on nothing, before it is back.
+  await page.evaluate(`document.activeElement.blur();
+    document.body.dispatchEvent(new KeyboardEvent('keydown', {key: 'd', bubbles: true, cancelable: true}))`);
+  await drawn(page, 290, 680);
 });
 
 test('"Open a folder…" is reached with Tab and used with Enter; the button shows its focus', async () => {
