@@ -15,8 +15,8 @@ source "$HERE/e2e/x_session.sh"
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
 
+source "$HERE/windows_file_facts.sh"
 facts() { wine "$FACTS" "$1" "$2" 2>/dev/null | tr -d '\r'; }
-file_facts() { facts "$1" "$(winepath -w "$2" 2>/dev/null)"; }
 OUR_ICON="32 16 16 0 48 0 256 0 "
 
 listing=$(cmake -E tar tf "$ZIP")

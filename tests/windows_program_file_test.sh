@@ -10,12 +10,12 @@ LINK_MAP=$3
 NOTICES=$4
 VERSION=$5
 source "$(dirname "$(realpath "$0")")/e2e/checks.sh"
+source "$(dirname "$(realpath "$0")")/windows_file_facts.sh"
 : "${WINEPREFIX:?run inside a Wine session (tests/wine_session.sh)}"
 
-facts() { wine "$FACTS" "$1" "$(winepath -w "$2" 2>/dev/null)" 2>/dev/null | tr -d '\r'; }
 field() { grep "^$1=" <<<"$version" | cut -d= -f2-; }
 
-version=$(facts version "$PROGRAM")
+version=$(file_facts version "$PROGRAM")
 check "the file version is the project's" equals "$(field FileVersion)" "$VERSION"
 check "so is the product version" equals "$(field ProductVersion)" "$VERSION"
 check "and the numeric one" equals "$(field FixedFileVersion)" "$VERSION.0"
@@ -25,9 +25,9 @@ check "the copyright names the licence" grep -q "mordovia-map developers. MIT li
 check "the original file name is the program's" equals "$(field OriginalFilename)" "mordovia-map.exe"
 
 check "the icon: 32 x 32 in 16 colours first, then 16, 48 and 256 px" \
-    equals "$(facts icons "$PROGRAM" | tr '\n' ' ')" "32 16 16 0 48 0 256 0 "
+    equals "$(file_facts icons "$PROGRAM" | tr '\n' ' ')" "32 16 16 0 48 0 256 0 "
 
-manifest=$(facts manifest "$PROGRAM")
+manifest=$(file_facts manifest "$PROGRAM")
 check "the manifest asks for Common Controls 6" \
     grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$manifest"
 check "and keeps the density awareness" grep -q "PerMonitorV2" <<<"$manifest"
