@@ -1,9 +1,5 @@
 #include "byte_source.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "file_descriptor.h"
 
 namespace {
 
@@ -16,40 +12,23 @@ int Descriptor(std::intptr_t handle)
 
 TFileSource::~TFileSource()
 {
-    if (handle_ != ClosedHandle) ::close(Descriptor(handle_));
+    Close();
 }
 
 TIoFailure TFileSource::Open(const std::string& name)
 {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return FailureFromErrno(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return FailureFromErrno(error);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {IoCode::AccessDenied};
-    }
-    handle_ = fd;
-    return {};
+    return OpenDescriptor(name, handle_);
 }
 
 TIoFailure TFileSource::Close()
 {
     if (handle_ == ClosedHandle) return {};
-    const int result = ::close(Descriptor(handle_));
+    const int descriptor = Descriptor(handle_);
     handle_ = ClosedHandle;
-    return result == 0 ? TIoFailure{} : FailureFromErrno(errno);
+    return CloseDescriptor(descriptor);
 }
 
 TReadResult TFileSource::Read(std::span<char> into)
 {
-    for (;;) {
-        const ssize_t count = ::read(Descriptor(handle_), into.data(), into.size());
-        if (count >= 0) return {static_cast<std::size_t>(count), {}};
-        if (errno != EINTR) return {0, FailureFromErrno(errno)};
-    }
+    return ReadDescriptor(Descriptor(handle_), into);
 }

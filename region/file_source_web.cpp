@@ -1,11 +1,9 @@
 #include "byte_source.h"
+#include "file_descriptor.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // In the browser a region file is either the program's own (the sample map,
 // in its file system) or one of the folder the user picked, which the page
@@ -48,19 +46,6 @@ int Descriptor(std::intptr_t handle)
     return static_cast<int>(handle);
 }
 
-TIoFailure OpenFromFileSystem(const std::string& name, std::intptr_t& handle)
-{
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return FailureFromErrno(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {IoCode::AccessDenied};
-    }
-    handle = fd;
-    return {};
-}
-
 } // namespace
 
 TFileSource::~TFileSource()
@@ -71,7 +56,7 @@ TFileSource::~TFileSource()
 TIoFailure TFileSource::Open(const std::string& name)
 {
     const int picked = JsOpenPicked(name.c_str());
-    if (picked == NotPicked) return OpenFromFileSystem(name, handle_);
+    if (picked == NotPicked) return OpenDescriptor(name, handle_);
     if (picked == NotInTheFolder) return {IoCode::FileNotFound};
     if (picked == AFolder) return {IoCode::AccessDenied};
     handle_ = PickedHandle(picked);
@@ -87,7 +72,7 @@ TIoFailure TFileSource::Close()
         JsClosePicked(PickedOf(handle));
         return {};
     }
-    return ::close(Descriptor(handle)) == 0 ? TIoFailure{} : FailureFromErrno(errno);
+    return CloseDescriptor(Descriptor(handle));
 }
 
 TReadResult TFileSource::Read(std::span<char> into)
@@ -97,9 +82,5 @@ TReadResult TFileSource::Read(std::span<char> into)
         if (count < 0) return {0, FailureFromErrno(EIO)};
         return {static_cast<std::size_t>(count), {}};
     }
-    for (;;) {
-        const ssize_t count = ::read(Descriptor(handle_), into.data(), into.size());
-        if (count >= 0) return {static_cast<std::size_t>(count), {}};
-        if (errno != EINTR) return {0, FailureFromErrno(errno)};
-    }
+    return ReadDescriptor(Descriptor(handle_), into);
 }
