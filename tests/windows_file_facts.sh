@@ -2,12 +2,15 @@
 # shows of a file (its version strings, icons or manifest), read under Wine
 # by the facts tool, $FACTS. A file's facts never change, so a read that
 # gives nothing (a Wine process that ended without running, seen once
-# beside a heavy build) is made again, for up to a minute.
+# beside a heavy build) is made again, until E2E_WAIT.
+source "$(dirname "${BASH_SOURCE[0]}")/e2e/x_session.sh"
+
+read_file_facts() { # read_file_facts KIND FILE: into FILE_FACTS, failing when there are none
+    FILE_FACTS=$(wine "$FACTS" "$1" "$(winepath -w "$2" 2>/dev/null)" 2>/dev/null | tr -d '\r')
+    [ -n "$FILE_FACTS" ]
+}
+
 file_facts() {
-    local deadline=$((SECONDS + 60)) facts
-    until facts=$(wine "$FACTS" "$1" "$(winepath -w "$2" 2>/dev/null)" 2>/dev/null | tr -d '\r') && [ -n "$facts" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-    printf '%s\n' "$facts"
+    until_true read_file_facts "$1" "$2" || return 1
+    printf '%s\n' "$FILE_FACTS"
 }
