@@ -3,12 +3,12 @@
 #include "polygon_rasterizer.h"
 #include "region_loader.h"
 #include "temp_dir.h"
+#include "thread_cpu_time.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -232,7 +232,7 @@ TEST(PolygonRasterizer, PanningMovesEveryPixelByThePanStep)
 
 TEST(PolygonRasterizer, HugeCoordinatesFillExactlyAndQuickly)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuTime();
     const QImage square = Rasterized({{{Min, Min}, {Max, Min}, {Max, Max}, {Min, Max}}});
     EXPECT_EQ(square, [] {
         QImage white = Blank();
@@ -247,8 +247,9 @@ TEST(PolygonRasterizer, HugeCoordinatesFillExactlyAndQuickly)
         EXPECT_EQ(At(triangle, 1023, y), White) << y;
     }
     for (int k = 0; k < 10; ++k) Rasterized(ShapesPastTheEdges()[2].Polygons);
-    // Milliseconds each, with room for a sanitizer build.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Milliseconds each, a second in a sanitizer build; work that grew with
+    // the coordinates' size would take hours.
+    EXPECT_LT(ThreadCpuTime() - start, std::chrono::seconds(10));
 }
 
 } // namespace

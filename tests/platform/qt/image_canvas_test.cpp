@@ -1,10 +1,10 @@
 #include "caption_text.h"
 #include "draw_map.h"
 #include "image_canvas.h"
+#include "thread_cpu_time.h"
 #include "window_font.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -153,8 +153,7 @@ TEST_F(ImageCanvas, ExtremeCoordinatesDrawTheirVisiblePartQuickly)
 {
     constexpr auto Max = std::numeric_limits<std::int32_t>::max();
     constexpr auto Min = std::numeric_limits<std::int32_t>::min();
-    QElapsedTimer timer;
-    timer.start();
+    const auto start = ThreadCpuTime();
     canvas.Brush.SetColor(clWhite);
     // A triangle whose far corners lie at the ends of the range; its left
     // edge crosses the surface as the vertical line x = 100.
@@ -170,7 +169,8 @@ TEST_F(ImageCanvas, ExtremeCoordinatesDrawTheirVisiblePartQuickly)
     EXPECT_EQ(At(200, 150), Red);
     canvas.TextOut(Max, Min, "far away");
     canvas.TextOut(Min, Max, "far away");
-    EXPECT_LT(timer.elapsed(), 2000);
+    // Work that grew with the figures' size would take hours.
+    EXPECT_LT(ThreadCpuTime() - start, std::chrono::seconds(10));
 }
 
 TEST_F(ImageCanvas, EllipseBoxWhoseCornersWrappedRoundDrawsNothing)

@@ -2,6 +2,7 @@
 #include "dib_canvas.h"
 #include "error_report.h"
 #include "system.h"
+#include "thread_cpu_time.h"
 #include "wide_text.h"
 
 #include <gtest/gtest.h>
@@ -82,14 +83,15 @@ TEST_F(GdiCanvas, BoxesWhoseCornersWrappedRoundDrawNothing)
 
 TEST_F(GdiCanvas, FiguresFarLargerThanTheSurfaceFillItQuickly)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuTime();
     canvas.Brush.SetColor(clRed);
     canvas.Polygon(std::vector<TPoint>{{Min32, Min32}, {Max32, Min32}, {Max32, Max32}, {Min32, Max32}});
     EXPECT_TRUE(Everywhere(Red));
     canvas.Brush.SetColor(clWhite);
     canvas.Ellipse(-(1 << 30), -(1 << 30), 1 << 30, 1 << 30);
     EXPECT_TRUE(Everywhere(RGB(255, 255, 255)));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Work that grew with the figures' size would take hours.
+    EXPECT_LT(ThreadCpuTime() - start, std::chrono::seconds(10));
 }
 
 TEST_F(GdiCanvas, EdgeFromFarAwayIsDrawnWhereItCrossesTheSurface)
