@@ -14,12 +14,33 @@ start_wine() { # start_wine PREFIX
     wineserver -p
     # Wine's services start now, so that they do not hold ctest's output pipe.
     timeout 60 wine cmd /c exit </dev/null >/dev/null 2>&1
+    WINE_SERVER_PID=$(wine_server_pid)
+    export WINE_SERVER_PID
 }
 
+# wine_server_pid: the process id of the server of WINEPREFIX. A server
+# works in a folder named after its prefix's device and inode.
+wine_server_pid() {
+    local pid folder
+    folder=$(stat -c 'server-%d-%i' "$WINEPREFIX" | awk -F- '{printf "server-%x-%x", $2, $3}')
+    for pid in $(pgrep -x wineserver64); do
+        [ "$(basename "$(readlink "/proc/$pid/cwd")")" = "$folder" ] && echo "$pid" && return
+    done
+}
+
+# stop_wine: fails when the session's server ended before now: every Wine
+# run after that started a server of its own, and one run while it went
+# may have ended without a word.
 stop_wine() {
+    local status=0
+    if [ -n "${WINE_SERVER_PID:-}" ] && [ "$(wine_server_pid)" != "$WINE_SERVER_PID" ]; then
+        echo "wine: the session's server (pid $WINE_SERVER_PID) ended before the session did" >&2
+        status=1
+    fi
     wineserver -k 2>/dev/null || true
     timeout 30 wineserver -w 2>/dev/null || true
     rm -rf "$WINEPREFIX"
+    return $status
 }
 
 # A Wine session keeps the screen its desktop was made on: a test that
@@ -29,4 +50,5 @@ restart_wine_server() {
     timeout 30 wineserver -w 2>/dev/null || true
     wineserver -p </dev/null >/dev/null 2>&1
     timeout 60 wine cmd /c exit </dev/null >/dev/null 2>&1
+    WINE_SERVER_PID=$(wine_server_pid)
 }
