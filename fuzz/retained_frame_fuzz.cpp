@@ -7,30 +7,48 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 namespace {
 
 constexpr std::uint32_t Sentinel = 0xDEADBEEF;
 
 // Outside the damage the surface must keep what it had: the pixels there
-// are the at-once drawing's both before the present and after it.
+// are the at-once drawing's both before the present and after it. Checked
+// pixel by pixel on every present, with no allocation: this and the grid
+// are left out of the coverage tracing (not_explored.txt), and so cost no
+// more than the frame's own work.
 void PresentAndCheck(TRetainedFrame& frame, TGridTarget& retained, const TGridTarget& atOnce)
 {
+    constexpr int Width = TGridTarget::Width, Height = TGridTarget::Height;
     const TRetainedFrame::TDamage damage = frame.PendingDamage();
-    std::vector<std::uint32_t> marked = retained.Pixels;
-    TGridTarget outside;
-    outside.Pixels.assign(outside.Pixels.size(), 1);
-    outside.FillBackground(damage.Cleared);
-    outside.FillBackground(damage.Drawn);
-    for (std::size_t i = 0; i < marked.size(); ++i)
-        if (outside.Pixels[i] != 0) retained.Pixels[i] = Sentinel;
+    // The columns [first, last) of row y that the area covers, cut to the grid.
+    const auto columns = [](const TSurfaceRect& area, int y) {
+        if (y < area.Top || y >= area.Bottom) return std::pair{0, 0};
+        return std::pair{static_cast<int>(std::clamp<std::int64_t>(area.Left, 0, Width)),
+                         static_cast<int>(std::clamp<std::int64_t>(area.Right, 0, Width))};
+    };
+    // Whether each pixel lies outside the damage, row by row.
+    static std::array<bool, Width * Height> outside;
+    for (int y = 0; y < Height; ++y) {
+        const auto [clearedFrom, clearedTo] = columns(damage.Cleared, y);
+        const auto [drawnFrom, drawnTo] = columns(damage.Drawn, y);
+        for (int x = 0; x < Width; ++x)
+            outside[y * Width + x] = (x < clearedFrom || x >= clearedTo) && (x < drawnFrom || x >= drawnTo);
+    }
+    static std::array<std::uint32_t, Width * Height> before;
+    std::copy(retained.Pixels.begin(), retained.Pixels.end(), before.begin());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (outside[i]) retained.Pixels[i] = Sentinel;
     frame.Present();
-    for (std::size_t i = 0; i < marked.size(); ++i) {
-        if (outside.Pixels[i] == 0) continue;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!outside[i]) continue;
         if (retained.Pixels[i] != Sentinel) __builtin_trap();
-        retained.Pixels[i] = marked[i];
+        retained.Pixels[i] = before[i];
     }
     if (retained.Pixels != atOnce.Pixels) __builtin_trap();
 }

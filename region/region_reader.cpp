@@ -18,21 +18,22 @@ bool IsTokenByte(char c)
 }
 } // namespace
 
-TRegionReader::TRegionReader(TByteSource& source) : source_(source), buffer_(BlockSize)
+TRegionReader::TRegionReader(TByteSource& source)
+    : source_(source), buffer_(std::make_unique_for_overwrite<char[]>(BlockSize))
 {
-    next_ = end_ = buffer_.data();
+    next_ = end_ = buffer_.get();
 }
 
 bool TRegionReader::Refill()
 {
     if (sourceDone_) return false;
-    const TReadResult result = source_.Read(buffer_);
+    const TReadResult result = source_.Read(std::span(buffer_.get(), BlockSize));
     if (result.Failure) Record(result.Failure);
     if (result.Failure || result.Count == 0) {
         sourceDone_ = true;
         return false;
     }
-    next_ = buffer_.data();
+    next_ = buffer_.get();
     end_ = next_ + result.Count;
     return true;
 }

@@ -5,8 +5,9 @@
 #include "short_text.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <utility>
-#include <vector>
 
 // The three reading steps of a region file over one sequential pass.
 // A step never stops because of a failure: it records the failure code and
@@ -48,7 +49,9 @@ private:
     bool ReadShortDecimalInPlace(std::int32_t& number);
 
     TByteSource& source_;
-    std::vector<char> buffer_;
+    // Filled by each read before a byte of it is looked at: made without
+    // clearing it first.
+    std::unique_ptr<char[]> buffer_;
     const char* next_ = nullptr;
     const char* end_ = nullptr;
     bool sourceDone_ = false;
