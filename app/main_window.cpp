@@ -12,11 +12,14 @@
 #include <iostream>
 
 TForm1* Form1 = nullptr;
-TRegionTable Regions;
 std::int32_t OffsetX = 0;
 std::int32_t OffsetY = 0;
 
 namespace {
+
+// The one table that LoadRegions writes into; everything else reads it
+// through Regions.
+TRegionTable LoadedRegions;
 
 // The message box names no file; a user who started the program from a
 // terminal learns there which one to mend.
@@ -26,6 +29,13 @@ void WriteLoadDiagnostic(const ELoadError& error)
 }
 
 } // namespace
+
+const TRegionTable& Regions = LoadedRegions;
+
+void ReleaseRegions()
+{
+    LoadedRegions = {};
+}
 
 TForm1::TForm1()
 {
@@ -40,7 +50,7 @@ void TForm1::FormCreate()
 {
     Form1->SetWindowState(wsMaximized);
     try {
-        LoadRegions(Regions);
+        LoadRegions(LoadedRegions);
     } catch (const ELoadError& error) {
         WriteLoadDiagnostic(error);
         throw;

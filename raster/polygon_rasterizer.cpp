@@ -2,6 +2,7 @@
 
 #include "edge_walk.h"
 #include "wide_int.h"
+#include "wrapping.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,18 +11,26 @@ namespace {
 
 constexpr std::int64_t WordPixels = 64;
 
-// Calls edge(a, b) for each edge, the closing one included, passing over
-// repeated vertices, which make no edge.
-template <class TEdge>
-void ForEachEdge(std::span<const TPoint> points, TEdge edge)
+template <class TVertex>
+TPoint Shifted(const TVertex& p, TPoint offset)
+{
+    return {WrappingSub(p.X, offset.X), WrappingSub(p.Y, offset.Y)};
+}
+
+// Calls edge(a, b) for each edge, the closing one included, its ends
+// shifted by the offset, passing over repeated vertices, which make no
+// edge. Shifting keeps vertices apart that were apart: the wrap is one to
+// one.
+template <class TVertex, class TEdge>
+void ForEachEdge(std::span<const TVertex> points, TPoint offset, TEdge edge)
 {
     std::size_t from = 0;
     for (std::size_t to = 1; to < points.size(); ++to) {
         if (points[to] == points[from]) continue;
-        edge(points[from], points[to]);
+        edge(Shifted(points[from], offset), Shifted(points[to], offset));
         from = to;
     }
-    if (points[from] != points[0]) edge(points[from], points[0]);
+    if (points[from] != points[0]) edge(Shifted(points[from], offset), Shifted(points[0], offset));
 }
 
 } // namespace
@@ -29,10 +38,23 @@ void ForEachEdge(std::span<const TPoint> points, TEdge edge)
 void TPolygonRasterizer::Draw(const TPixelSurface& surface, std::span<const TPoint> points,
                               std::optional<std::uint32_t> fill, std::uint32_t outline)
 {
+    DrawShifted(surface, points, {0, 0}, fill, outline);
+}
+
+void TPolygonRasterizer::Draw(const TPixelSurface& surface, std::span<const TMapPoint> points, std::int32_t ox,
+                              std::int32_t oy, std::optional<std::uint32_t> fill, std::uint32_t outline)
+{
+    DrawShifted(surface, points, {ox, oy}, fill, outline);
+}
+
+template <class TVertex>
+void TPolygonRasterizer::DrawShifted(const TPixelSurface& surface, std::span<const TVertex> points, TPoint offset,
+                                     std::optional<std::uint32_t> fill, std::uint32_t outline)
+{
     if (points.empty() || surface.Width <= 0 || surface.Height <= 0) return;
     Prepare(surface);
-    TPoint low = points[0], high = points[0];
-    MarkEdges(points, fill.has_value(), low, high);
+    TPoint low = Shifted(points[0], offset), high = low;
+    MarkEdges(points, offset, fill.has_value(), low, high);
     // Every crossing and outline pixel lies within the polygon's bounds.
     top_ = std::max<std::int64_t>(low.Y, 0);
     bottom_ = std::min<std::int64_t>(high.Y, height_ - 1) + 1;
@@ -42,9 +64,11 @@ void TPolygonRasterizer::Draw(const TPixelSurface& surface, std::span<const TPoi
 }
 
 // One pass over the vertices: the edges' marks, and the polygon's bounds.
-void TPolygonRasterizer::MarkEdges(std::span<const TPoint> points, bool filled, TPoint& low, TPoint& high)
+template <class TVertex>
+void TPolygonRasterizer::MarkEdges(std::span<const TVertex> points, TPoint offset, bool filled, TPoint& low,
+                                   TPoint& high)
 {
-    ForEachEdge(points, [&](TPoint a, TPoint b) {
+    ForEachEdge(points, offset, [&](TPoint a, TPoint b) {
         low = {std::min(low.X, b.X), std::min(low.Y, b.Y)};
         high = {std::max(high.X, b.X), std::max(high.Y, b.Y)};
         if (OnSurface(a) && OnSurface(b)) {

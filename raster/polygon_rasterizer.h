@@ -28,11 +28,19 @@ public:
     // Closed from the last point to the first; no fill without a colour.
     void Draw(const TPixelSurface& surface, std::span<const TPoint> points, std::optional<std::uint32_t> fill,
               std::uint32_t outline);
+    // The same for the map points, each less (ox, oy) in wrapping 32-bit
+    // arithmetic, shifted as the edges are set up: no shifted copy is made.
+    void Draw(const TPixelSurface& surface, std::span<const TMapPoint> points, std::int32_t ox, std::int32_t oy,
+              std::optional<std::uint32_t> fill, std::uint32_t outline);
 
 private:
+    template <class TVertex>
+    void DrawShifted(const TPixelSurface& surface, std::span<const TVertex> points, TPoint offset,
+                     std::optional<std::uint32_t> fill, std::uint32_t outline);
     void Prepare(const TPixelSurface& surface);
     bool OnSurface(TPoint p) const { return p.X >= 0 && p.X < width_ && p.Y >= 0 && p.Y < height_; }
-    void MarkEdges(std::span<const TPoint> points, bool filled, TPoint& low, TPoint& high);
+    template <class TVertex>
+    void MarkEdges(std::span<const TVertex> points, TPoint offset, bool filled, TPoint& low, TPoint& high);
     void MarkCrossings(TPoint a, TPoint b);
     void MarkFarCrossings(TPoint a, TPoint b);
     void MarkOutline(TPoint a, TPoint b);

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "point.h"
 #include "short_text.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-// One pixel on the screen is one map unit.
-struct TMapPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    friend bool operator==(const TMapPoint&, const TMapPoint&) = default;
-};
 
 // What one region file says about one district. The field order is the
 // record's own, not the file's: line 5 gives ValueC before ValueA, line 6

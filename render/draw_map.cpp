@@ -7,13 +7,6 @@
 
 namespace {
 
-void ShiftPoints(const std::vector<TMapPoint>& points, std::int32_t ox, std::int32_t oy, std::vector<TPoint>& shifted)
-{
-    shifted.resize(points.size());
-    for (std::size_t j = 0; j < points.size(); ++j)
-        shifted[j] = {WrappingSub(points[j].X, ox), WrappingSub(points[j].Y, oy)};
-}
-
 void DrawMarker(TCanvas& canvas, std::int32_t x, std::int32_t y, std::int32_t r)
 {
     canvas.Brush.SetColor(clRed);
@@ -32,10 +25,9 @@ void DrawCaption(TCanvas& canvas, std::int32_t x, std::int32_t y, std::int32_t h
 
 void DrawRegion(TCanvas& canvas, const TRegion& region, std::int32_t ox, std::int32_t oy, std::vector<TPoint>& shifted)
 {
-    ShiftPoints(region.Points, ox, oy, shifted);
     canvas.Brush.SetColor(clWhite);
     canvas.Brush.SetStyle(bsSolid);
-    canvas.Polygon(shifted);
+    canvas.ShiftedPolygon(region.Points, ox, oy, shifted);
 
     const std::int32_t h = canvas.TextHeight("0");
     const std::int32_t x = WrappingSub(region.X, ox);
@@ -49,6 +41,8 @@ void DrawRegion(TCanvas& canvas, const TRegion& region, std::int32_t ox, std::in
 void DrawMap(TCanvas& canvas, const TRegionTable& regions, std::int32_t ox, std::int32_t oy)
 {
     const std::size_t count = std::min(RegionCount, regions.size());
+    // The shifted copy of a region's points, for a canvas that draws only
+    // point lists; one serves every region of the call.
     std::vector<TPoint> shifted;
     for (std::size_t i = 0; i < count; ++i) DrawRegion(canvas, regions[i], ox, oy, shifted);
 }

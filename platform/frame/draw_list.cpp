@@ -1,9 +1,11 @@
 #include "draw_list.h"
 
 #include "draw_target.h"
+#include "wrapping.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -20,6 +22,43 @@ TSurfaceRect BoxOfPoints(std::span<const TPoint> points)
         bottom = p.Y > bottom ? p.Y : bottom;
     }
     return {left, top, right, bottom};
+}
+
+// The box of the points less the offset, as ShiftedPolygon draws them.
+TSurfaceRect BoxOfShifted(std::span<const TMapPoint> points, TPoint offset)
+{
+    std::int32_t left = WrappingSub(points.front().X, offset.X), right = left;
+    std::int32_t top = WrappingSub(points.front().Y, offset.Y), bottom = top;
+    for (const TMapPoint& p : points) {
+        const std::int32_t x = WrappingSub(p.X, offset.X), y = WrappingSub(p.Y, offset.Y);
+        left = x < left ? x : left;
+        right = x > right ? x : right;
+        top = y < top ? y : top;
+        bottom = y > bottom ? y : bottom;
+    }
+    return {left, top, right, bottom};
+}
+
+// The move along one axis of points drawn less `from` and then less `to`:
+// from - to, known only up to the wrap of 32 bits. Of the two moves it can
+// be, the one that keeps the coordinates low .. high within 32 bits (at most
+// one does), and none where neither does.
+std::optional<std::int64_t> OffsetMove(std::int32_t from, std::int32_t to, std::int64_t low, std::int64_t high)
+{
+    constexpr std::int64_t Wrap = std::int64_t{1} << 32;
+    const std::int64_t wrapped = WrappingSub(from, to);
+    for (const std::int64_t move : {wrapped, wrapped < 0 ? wrapped + Wrap : wrapped - Wrap})
+        if (low + move >= std::numeric_limits<std::int32_t>::min() &&
+            high + move <= std::numeric_limits<std::int32_t>::max())
+            return move;
+    return std::nullopt;
+}
+
+// An offset less a move that keeps its polygon within 32 bits: the move
+// counts only modulo 2^32.
+std::int32_t OffsetLess(std::int32_t offset, std::int64_t move)
+{
+    return WrappingSub(offset, static_cast<std::int32_t>(static_cast<std::uint32_t>(move)));
 }
 
 // The outline runs through the pixels whose top-left corners are the
@@ -70,34 +109,51 @@ void TDrawList::Cover(const TCommand& command, bool first)
                                         std::max(coordinates_.Right, b.Right), std::max(coordinates_.Bottom, b.Bottom)};
 }
 
+std::optional<TMove> TDrawList::MoveTo(const TCommand& call, const TCommand& next,
+                                      std::span<const TPoint> points) const
+{
+    switch (call.Operation) {
+    case TOperation::Polygon: {
+        // The first points' move; the others are compared with it.
+        const TPoint first = points.front(), baseFirst = base_->points_[next.First];
+        return TMove{std::int64_t{first.X} - baseFirst.X, std::int64_t{first.Y} - baseFirst.Y};
+    }
+    case TOperation::ShiftedPolygon: {
+        if (call.Region != next.Region) return std::nullopt;
+        const TSurfaceRect& c = base_->coordinates_;
+        const auto dx = OffsetMove(next.Offset.X, call.Offset.X, c.Left, c.Right);
+        const auto dy = OffsetMove(next.Offset.Y, call.Offset.Y, c.Top, c.Bottom);
+        if (!dx || !dy) return std::nullopt;
+        return TMove{*dx, *dy};
+    }
+    default: return TMove{call.Box.Left - next.Box.Left, call.Box.Top - next.Box.Top};
+    }
+}
+
 bool TDrawList::Matches(const TCommand& call, std::span<const TPoint> points, std::string_view bytes)
 {
     if (matched_ >= base_->commands_.size()) return false;
     const TCommand& next = base_->commands_[matched_];
     if (next.Operation != call.Operation || !SameBrush(next.Brush, call.Brush) || next.Count != call.Count)
         return false;
-    // The first coordinate of each: the polygon's first point, or the box's corner.
-    const TPoint first = call.Operation == TOperation::Polygon ? points.front() : TPoint{};
-    const TPoint baseFirst = call.Operation == TOperation::Polygon ? base_->points_[next.First] : TPoint{};
-    const TMove move = call.Operation == TOperation::Polygon
-                           ? TMove{std::int64_t{first.X} - baseFirst.X, std::int64_t{first.Y} - baseFirst.Y}
-                           : TMove{call.Box.Left - next.Box.Left, call.Box.Top - next.Box.Top};
-    if (move_ ? *move_ != move : !base_->FitsMoved(move)) return false;
+    const std::optional<TMove> move = MoveTo(call, next, points);
+    if (!move || (move_ ? *move_ != *move : !base_->FitsMoved(*move))) return false;
     switch (call.Operation) {
     case TOperation::Polygon:
-        if (!PointsMoved(points, std::span(base_->points_).subspan(next.First, next.Count), move)) return false;
+        if (!PointsMoved(points, std::span(base_->points_).subspan(next.First, next.Count), *move)) return false;
         break;
+    case TOperation::ShiftedPolygon: break; // the same points, their offset moved
     case TOperation::Text:
         if (std::memcmp(bytes.data(), base_->bytes_.data() + next.First, bytes.size()) != 0) return false;
         [[fallthrough]];
     case TOperation::Ellipse:
     case TOperation::FillBackground:
-        if (call.Box != Moved(next.Box, move)) return false;
+        if (call.Box != Moved(next.Box, *move)) return false;
         break;
     }
     move_ = move;
     ++matched_;
-    bounds_ = Union(bounds_, Moved(next.Touched, move));
+    bounds_ = Union(bounds_, Moved(next.Touched, *move));
     return true;
 }
 
@@ -111,6 +167,18 @@ void TDrawList::Polygon(std::span<const TPoint> points)
     const std::size_t first = points_.size();
     points_.insert(points_.end(), points.data(), points.data() + points.size()); // pointers: one memmove
     Add({TOperation::Polygon, Brush, box, PixelsOfPointBox(box), first, points.size()});
+}
+
+void TDrawList::ShiftedPolygon(std::span<const TMapPoint> points, std::int32_t ox, std::int32_t oy,
+                               std::vector<TPoint>& /*shifted*/)
+{
+    if (points.empty()) return;
+    TCommand call{TOperation::ShiftedPolygon, Brush, {}, {}, 0, points.size(), points.data(), {ox, oy}};
+    if (base_ && Matches(call, {}, {})) return;
+    StopFollowing();
+    call.Box = BoxOfShifted(points, call.Offset);
+    call.Touched = PixelsOfPointBox(call.Box);
+    Add(call);
 }
 
 void TDrawList::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
@@ -167,6 +235,10 @@ void TDrawList::DrawOnto(TDrawTarget& target, const TMove& move) const
             target.Polygon(moved_);
             break;
         }
+        case TOperation::ShiftedPolygon:
+            target.ShiftedPolygon(std::span(c.Region, c.Count), OffsetLess(c.Offset.X, move.Dx),
+                                  OffsetLess(c.Offset.Y, move.Dy), moved_);
+            break;
         case TOperation::Ellipse:
             target.Ellipse(To32(box.Left), To32(box.Top), To32(box.Right), To32(box.Bottom));
             break;
@@ -183,7 +255,9 @@ void TDrawList::AddMoved(const TDrawList& from, const TCommand& command, const T
     TCommand moved = command;
     moved.Box = Moved(command.Box, move);
     moved.Touched = Moved(command.Touched, move);
-    if (command.Operation == TOperation::Polygon) {
+    if (command.Operation == TOperation::ShiftedPolygon) {
+        moved.Offset = {OffsetLess(command.Offset.X, move.Dx), OffsetLess(command.Offset.Y, move.Dy)};
+    } else if (command.Operation == TOperation::Polygon) {
         moved.First = points_.size();
         for (const TPoint& p : std::span(from.points_).subspan(command.First, command.Count))
             points_.push_back({To32(p.X + move.Dx), To32(p.Y + move.Dy)});

@@ -37,6 +37,13 @@ void TPixelCanvas::Polygon(std::span<const TPoint> points)
     rasterizer_.Draw(Target(), points, BrushFill(), palette_.Pixel(clBlack));
 }
 
+void TPixelCanvas::ShiftedPolygon(std::span<const TMapPoint> points, std::int32_t ox, std::int32_t oy,
+                                  std::vector<TPoint>& /*shifted*/)
+{
+    if (points.empty()) return;
+    rasterizer_.Draw(Target(), points, ox, oy, BrushFill(), palette_.Pixel(clBlack));
+}
+
 void TPixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     FillEllipse(Target(), discs_, x1, y1, x2, y2, BrushFill(), palette_.Pixel(clBlack));

@@ -28,6 +28,9 @@ public:
     void FontChanged() { captions_.Clear(); }
 
     void Polygon(std::span<const TPoint> points) override;
+    // Our rasterizer shifts the points as it walks them.
+    void ShiftedPolygon(std::span<const TMapPoint> points, std::int32_t ox, std::int32_t oy,
+                        std::vector<TPoint>& shifted) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     int TextHeight(std::string_view text) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;

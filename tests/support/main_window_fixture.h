@@ -34,7 +34,7 @@ protected:
     {
         delete Form1;
         Form1 = nullptr;
-        Regions.clear();
+        ReleaseRegions();
         OffsetX = OffsetY = 0;
         SetErrorReporter({});
     }
