@@ -1,11 +1,14 @@
+#include "draw_map.h"
 #include "grid_target.h"
 #include "retained_frame.h"
+#include "unreadable_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <random>
@@ -87,11 +90,21 @@ testing::AssertionResult PresentWritesOnlyItsDamage(TRetainedFrame& frame, TGrid
 // present are the caller's.
 void RandomDrawing(std::mt19937& random, TCanvas& canvas)
 {
-    std::uniform_int_distribution<int> coordinate(-20, 84), kind(0, 2), colour(0, 2);
+    // Outlines held as a region table holds them, drawn less an offset.
+    static const std::vector<TMapPoint> outlines[] = {
+        {{3, 3}}, {{0, 0}, {30, 5}}, {{-8, 2}, {40, 9}, {12, 60}, {5, 5}}};
+    std::uniform_int_distribution<int> coordinate(-20, 84), kind(0, 2), colour(0, 2), offset(-30, 30), call(0, 3);
     const TColor colours[] = {clWhite, clRed, clBlack};
     canvas.Brush.SetColor(colours[colour(random)]);
     if (kind(random) == 0) canvas.Brush.SetStyle(bsClear);
-    switch (kind(random)) {
+    switch (call(random)) {
+    case 3: {
+        std::vector<TPoint> shifted;
+        const int ox = offset(random);
+        const int oy = offset(random);
+        canvas.ShiftedPolygon(outlines[colour(random)], ox, oy, shifted);
+        break;
+    }
     case 0: {
         std::vector<TPoint> points(static_cast<std::size_t>(1 + colour(random)));
         for (TPoint& p : points) p = {coordinate(random), coordinate(random)};
@@ -335,6 +348,50 @@ TEST(RetainedFrame, AFrameLikeTheOneBeforeAllocatesNothing)
     const std::size_t before = Allocations;
     drawFrame(0);
     EXPECT_EQ(Allocations - before, 0U);
+}
+
+// A press on a map of any detail costs the same: the frame follows each
+// region by where its points lie and how many, and its offset, and the
+// move copies pixels it keeps. On 23 districts of a million points each,
+// it allocates nothing and reads not one point: the points' pages are
+// made unreadable for the press.
+TEST(RetainedFrame, APressOnADetailedMapAllocatesNothingAndReadsNoPoint)
+{
+    constexpr std::size_t Vertices = 1'000'000;
+    TRegionTable map(RegionCount);
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        map[i].X = 20 + static_cast<std::int32_t>(i);
+        map[i].Y = 20;
+        map[i].Caption = TShortText("Name");
+        map[i].Points.resize(Vertices);
+        for (std::size_t j = 0; j < Vertices; ++j)
+            map[i].Points[j] = {static_cast<std::int32_t>(10 + j % 7 * 4), static_cast<std::int32_t>(5 + j % 29)};
+    }
+    TGridTarget retained, atOnce;
+    TRetainedFrame frame(retained);
+    const auto press = [&](std::int32_t ox) {
+        frame.Clear();
+        DrawMap(frame.Canvas(), map, ox, 0);
+        frame.Present();
+    };
+    press(0);
+    press(3);
+    std::vector<std::unique_ptr<TUnreadablePages>> unreadable;
+    const std::size_t before = Allocations;
+    for (const TRegion& region : map) {
+        unreadable.push_back(
+            std::make_unique<TUnreadablePages>(region.Points.data(), region.Points.size() * sizeof(TMapPoint)));
+#ifndef __EMSCRIPTEN__ // the browser cannot protect memory
+        ASSERT_TRUE(unreadable.back()->Protected());
+#endif
+    }
+    const std::size_t guards = Allocations - before;
+    press(6);
+    press(-2);
+    EXPECT_EQ(Allocations - before, guards);
+    unreadable.clear();
+    DrawMap(atOnce, map, -2, 0);
+    EXPECT_EQ(retained.Pixels, atOnce.Pixels);
 }
 
 } // namespace

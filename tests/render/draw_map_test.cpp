@@ -1,5 +1,6 @@
 #include "draw_map.h"
 #include "recording_canvas.h"
+#include "sample_map.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,28 @@ TEST(DrawMap, DrawsNoMoreThanTheRegionCount)
     TRecordingCanvas canvas;
     DrawMap(canvas, table, 0, 0);
     EXPECT_EQ(canvas.Calls.size(), 3 * RegionCount);
+}
+
+// A canvas that draws only point lists is handed each region's points less
+// the offset, in the table's order, a polygon for every region, the empty
+// ones too: the sample map at the button's offset and past the wrap.
+TEST(DrawMap, ACanvasOfPointListsIsGivenEveryRegionsPointsLessTheOffset)
+{
+    const TRegionTable& map = SampleMap();
+    for (const auto& [ox, oy] : {std::pair{250, 250}, std::pair{std::numeric_limits<std::int32_t>::min() + 3, -40}}) {
+        TRecordingCanvas canvas;
+        DrawMap(canvas, map, ox, oy);
+        ASSERT_EQ(canvas.Calls.size(), 3 * map.size());
+        for (std::size_t i = 0; i < map.size(); ++i) {
+            std::vector<TPoint> shifted;
+            for (const TMapPoint& p : map[i].Points)
+                shifted.push_back(
+                    {static_cast<std::int32_t>(static_cast<std::uint32_t>(p.X) - static_cast<std::uint32_t>(ox)),
+                     static_cast<std::int32_t>(static_cast<std::uint32_t>(p.Y) - static_cast<std::uint32_t>(oy))});
+            EXPECT_EQ(canvas.Calls[3 * i].Kind, TKind::Polygon) << i;
+            EXPECT_EQ(canvas.Calls[3 * i].Points, shifted) << i;
+        }
+    }
 }
 
 TEST(DrawMap, EmptyOutlineAndEmptyCaptionStillGetTheirCalls)

@@ -85,18 +85,23 @@ private:
     std::optional<TPixelSurface> picture_;
 };
 
-// A small map, all of it on the surface at offset 0, drawn as DrawMap draws one: each point less the offset, in
-// wrapping 32-bit arithmetic. `variant` changes one of its points or its
+// A small map, all of it on the surface at offset 0, drawn as DrawMap draws
+// one: its outline from the map's own points and the offset, the other
+// polygon as a list of its own, each point less the offset in wrapping
+// 32-bit arithmetic. `variant` changes one of the outline's points or the
 // caption.
 inline void DrawSmallMap(TCanvas& canvas, std::int32_t ox, std::int32_t oy, int variant = 0)
 {
+    // Held as a region table holds them, for as long as any canvas lives.
+    static const std::vector<TMapPoint> outline{{10, 8}, {40, 6}, {44, 30}, {6, 36}};
+    static const std::vector<TMapPoint> changed{{10, 8}, {40, 6}, {45, 30}, {6, 36}};
     const auto at = [&](std::int32_t x, std::int32_t y) {
         return TPoint{static_cast<std::int32_t>(static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(ox)),
                       static_cast<std::int32_t>(static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(oy))};
     };
-    const std::vector<TPoint> outline{at(10, 8), at(40, 6), at(variant == 1 ? 45 : 44, 30), at(6, 36)};
+    std::vector<TPoint> shifted;
     canvas.Brush.SetColor(clWhite);
-    canvas.Polygon(outline);
+    canvas.ShiftedPolygon(variant == 1 ? changed : outline, ox, oy, shifted);
     const TPoint corner = at(17, 17), opposite = at(22, 22), caption = at(24, 16);
     canvas.Brush.SetColor(clRed);
     canvas.Ellipse(corner.X, corner.Y, opposite.X, opposite.Y);
