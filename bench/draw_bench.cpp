@@ -275,18 +275,27 @@ void BM_FirstFrame100kNoisy(benchmark::State& state)
 }
 BENCHMARK(BM_FirstFrame100kNoisy)->Unit(benchmark::kMillisecond);
 
-// The sample map whose last region has 20 000 000 vertices, all but three
-// of them (0, 0), as a count far beyond a file's lines gives: one pan step,
-// against the fill of the surface.
-void BM_PanStep20MillionVertices(benchmark::State& state)
+// The sample map whose last region has N vertices, all but three of them
+// (0, 0), as a count far beyond a file's lines gives: one pan step. The
+// picture is the same for every N from 4 on (repeated vertices make no
+// edge), so N = 4 is the floor of N = 20 000 000.
+const TRegionTable& SampleMapWithFarVertices(std::size_t vertices)
 {
-    static const TRegionTable regions = [] {
+    static std::map<std::size_t, TRegionTable> maps;
+    auto found = maps.find(vertices);
+    if (found == maps.end()) {
         TRegionTable table = SampleMap();
         TRegion& large = table.back();
         large.Points = {{500, 500}, {700, 500}, {700, 700}};
-        large.Points.resize(20'000'000);
-        return table;
-    }();
+        large.Points.resize(vertices);
+        found = maps.emplace(vertices, std::move(table)).first;
+    }
+    return found->second;
+}
+
+void BM_PanStepFarVertices(benchmark::State& state)
+{
+    const TRegionTable& regions = SampleMapWithFarVertices(static_cast<std::size_t>(state.range(0)));
     TRetainedImage surface(SurfaceSize, WindowFont(), QApplication::palette());
     std::int32_t offset = 250;
     for (auto _ : state) {
@@ -296,7 +305,7 @@ void BM_PanStep20MillionVertices(benchmark::State& state)
         benchmark::DoNotOptimize(surface.Image().constBits());
     }
 }
-BENCHMARK(BM_PanStep20MillionVertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanStepFarVertices)->Arg(4)->Arg(20'000'000)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMap100k(benchmark::State& state)
 {

@@ -19,7 +19,7 @@ bool IsTokenByte(char c)
 } // namespace
 
 TRegionReader::TRegionReader(TByteSource& source)
-    : source_(source), buffer_(std::make_unique_for_overwrite<char[]>(BlockSize))
+    : source_(source), buffer_(new char[BlockSize]) // NOLINT(modernize-make-unique): make_unique would clear it
 {
     next_ = end_ = buffer_.get();
 }
