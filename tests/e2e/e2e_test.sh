@@ -67,6 +67,18 @@ wmctrl -i -c "$WIN"
 timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
 wait $APP
 
+# --- the sample map with a region of 20 000 000 vertices ---
+make_far_vertices_map "$WORK/far"
+cd "$WORK/far"
+"$PROGRAM" 2>/dev/null &
+APP=$!
+WIN=$(wait_for_window Form1)
+screenshot_settled_until "$WORK/far-ready.png" "$WIN" ready_painted "$WORK/far-ready.png"
+far_vertices_checks
+wmctrl -i -c "$WIN"
+timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
+wait $APP
+
 # --- a missing region file: the report comes before the main window ---
 make_fixture "$WORK/missing"
 rm "$WORK/missing/raion7.krd"

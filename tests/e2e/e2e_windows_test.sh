@@ -105,6 +105,13 @@ cd "$WORK/detailed"
 start_map
 held_key_checks
 close_and_expect_zero "$WIN" "closing the detailed map exits with 0"
+
+# --- the sample map with a region of 20 000 000 vertices ---
+make_far_vertices_map "$WORK/far"
+cd "$WORK/far"
+start_map
+far_vertices_checks
+close_and_expect_zero "$WIN" "closing the map of 20 000 000 vertices exits with 0"
 cd "$WORK/map"
 
 # --- a missing region file: the report comes before the main window ---
