@@ -393,12 +393,12 @@ test('a folder named raion5.krd in the picked one is "File access denied.", as a
   assert.deepEqual(await report(page), {title: 'mordovia-map', text: 'File access denied.'});
 });
 
-// 100 000 000 points need 800 MB, and drawing them as much again twice:
-// more than the page's memory can grow to.
+// 200 000 000 points need 1 600 MB: more than half of what the page's
+// memory can grow to, which a list of points may take.
 test('a vertex count beyond what the page can draw ends the load with "Out of memory.", and the map draws and pans', async () => {
   const folder = path.join(work, 'too-many');
   makeFixture(folder);
-  fs.writeFileSync(path.join(folder, 'raion2.krd'), 'Many\r\nMany\r\n340 300\r\n100000000\r\n');
+  fs.writeFileSync(path.join(folder, 'raion2.krd'), 'Many\r\nMany\r\n340 300\r\n200000000\r\n');
   const page = await openPage();
   await openFolder(page, folder);
   assert.deepEqual(await report(page), {title: 'mordovia-map', text: 'Out of memory.'});
