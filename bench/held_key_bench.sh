@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: 20 presses of d sent at once, timed until the
-# map shows 200 pixels further right, on a map of detailed outlines against
-# the same on a map of plain squares.
+# map shows 200 pixels further right, on a map of detailed outlines, and on
+# the squares with a region of 20 000 000 vertices, against the same on a
+# map of plain squares.
 #   held_key_bench.sh PROGRAM [RUNS]
 set -uo pipefail
 PROGRAM=$(realpath "$1")
@@ -11,7 +12,7 @@ source "$HERE/../tests/e2e/x_session.sh"
 
 WORK=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
-for kind in squares smooth noisy; do python3 "$HERE/make_bench_map.py" "$kind" "$WORK/$kind"; done
+for kind in squares smooth noisy far; do python3 "$HERE/make_bench_map.py" "$kind" "$WORK/$kind"; done
 start_x_session
 LAUNCH=()
 if [[ "$PROGRAM" == *.exe ]]; then
@@ -52,10 +53,10 @@ pixel_now() {
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
 declare -A result
-for kind in squares smooth noisy; do
+for kind in squares smooth noisy far; do
     result[$kind]=$(for _ in $(seq "$RUNS"); do time_presses "$kind"; done | median)
     echo "$kind: median ${result[$kind]} ms over $RUNS runs"
 done
-for kind in smooth noisy; do
+for kind in smooth noisy far; do
     awk -v a="${result[$kind]}" -v b="${result[squares]}" -v k="$kind" 'BEGIN {printf "%s / squares: %.2fx\n", k, a / b}'
 done

@@ -5,8 +5,11 @@
 
 KIND is "noisy" (outlines of 100 000 distinct vertices each, every one a few
 pixels in or out from its neighbours, as digitised borders are), "smooth"
-(the same outlines without the noise) or "squares" (23 plain squares). VERTICES, 100 000 unless given, is the number of
-vertices of each detailed outline. Region 1's marker is at (450, 550) in every kind.
+(the same outlines without the noise), "squares" (23 plain squares) or "far"
+(the squares, the last of them with a vertex count of 20 000 000, all but
+its four corners read as (0, 0)). VERTICES, 100 000 unless given, is the
+number of vertices of each detailed outline, or the last region's count of
+"far". Region 1's marker is at (450, 550) in every kind.
 """
 import math
 import os
@@ -36,16 +39,17 @@ def outline(kind, cx, cy, rng, vertices):
 
 def main():
     kind, folder = sys.argv[1], sys.argv[2]
-    vertices = int(sys.argv[3]) if len(sys.argv) > 3 else VERTICES
-    if kind not in ("noisy", "smooth", "squares"):
-        sys.exit("KIND is noisy, smooth or squares")
+    vertices = int(sys.argv[3]) if len(sys.argv) > 3 else (20_000_000 if kind == "far" else VERTICES)
+    if kind not in ("noisy", "smooth", "squares", "far"):
+        sys.exit("KIND is noisy, smooth, squares or far")
     os.makedirs(folder, exist_ok=True)
     rng = random.Random(7)
     for i in range(23):
         cx = 450 + 300 * (i % 6)
         cy = 550 + 250 * (i // 6)
-        points = outline(kind, cx, cy, rng, vertices)
-        lines = [f"Region {i + 1}", f"R{i + 1}", f"{cx} {cy}", str(len(points)), "0 0", "0 0", "0"]
+        points = outline("squares" if kind == "far" else kind, cx, cy, rng, vertices)
+        count = vertices if kind == "far" and i == 22 else len(points)
+        lines = [f"Region {i + 1}", f"R{i + 1}", f"{cx} {cy}", str(count), "0 0", "0 0", "0"]
         lines += [f"{x} {y}" for x, y in points]
         with open(os.path.join(folder, f"raion{i + 1}.krd"), "w", newline="\r\n") as f:
             f.write("\n".join(lines) + "\n")

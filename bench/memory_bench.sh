@@ -1,43 +1,78 @@
 #!/usr/bin/env bash
 # Peak resident memory (VmHWM) of the program showing a map, against the
-# bare Qt window with one button, under a private X server.
+# bare window with one button, under a private X server: the sample map,
+# 23 outlines of 100 000 vertices, and the sample map whose last region
+# says it has 20 000 000 or 100 000 000 vertices (all but its own read as
+# (0, 0)). For those two it also times the click until the map shows, and a
+# pan step after it. Windows programs (.exe) run under Wine, in a prefix of
+# their own.
 #   memory_bench.sh PROGRAM BARE_WINDOW
 set -euo pipefail
 ROOT=$(dirname "$(realpath "$0")")/..
 PROGRAM=$(realpath "$1")
 BARE=$(realpath "$2")
 source "$ROOT/tests/e2e/x_session.sh"
+source "$ROOT/tests/e2e/held_keys.sh"
 start_x_session
 WORK=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
+LAUNCH=()
+if [[ "$PROGRAM" == *.exe ]]; then
+    source "$ROOT/tests/wine_session.sh"
+    start_wine "$WORK/prefix"
+    trap 'stop_x_session; stop_wine; rm -rf "$WORK"' EXIT
+    LAUNCH=(env LC_ALL=ru_RU.UTF-8 wine)
+fi
 
-peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
-
+# The program's own process: under Wine, the one that runs the .exe.
+program_pid() {
+    [ ${#LAUNCH[@]} -eq 0 ] && { echo "$1"; return; }
+    pgrep -f "$(basename "$PROGRAM")" | while read -r pid; do
+        [ "$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)" -gt 0 ] && echo "$pid"
+    done | tail -n1
+}
+peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$(program_pid "$1")/status"; }
+now_ms() { date +%s%3N; }
 window_painted() { painted "$1" $((CX + 20)) $((CY + 20)); }
+red_now() { # red_now X Y: the screen shows the marker's red there
+    [ "$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o '#FF0000')" = "#FF0000" ]
+}
 
-# peak_showing_map DIR: the program's peak after the click and ten pan steps.
+# peak_showing_map DIR [MARKER_X MARKER_Y]: the program's peak after the
+# click and ten pan steps; with a marker's client position, also the
+# milliseconds from the click until it shows, and from an a until it has
+# moved, as "PEAK CLICK PAN".
 peak_showing_map() {
     cd "$1"
-    "$PROGRAM" >/dev/null 2>&1 &
-    local pid=$! win
+    "${LAUNCH[@]}" "$PROGRAM" >/dev/null 2>&1 &
+    local pid=$! win click="" pan="" start
     win=$(wait_for_window Form1)
     screenshot_settled_until "$WORK/ready.png" "$win" window_painted "$WORK/ready.png"
     activate "$win"
+    start=$(now_ms)
     xdotool key space # the focused button
+    if [ $# -ge 3 ]; then
+        until_true red_now $((CX + $2)) $((CY + $3))
+        click=$(($(now_ms) - start))
+        start=$(now_ms)
+        xdotool key a
+        until_true red_now $((CX + $2 - 10)) $((CY + $3)) # a moves the map left
+        pan=$(($(now_ms) - start))
+    fi
     for _ in $(seq 10); do xdotool key a; done
     sleep 0.5
-    peak_kib "$pid"
+    echo "$(peak_kib "$pid") $click $pan"
     kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
-"$BARE" >/dev/null 2>&1 &
+"${LAUNCH[@]}" "$BARE" >/dev/null 2>&1 &
 pid=$!
 wait_for_window Bare >/dev/null
 sleep 0.8
 bare=$(peak_kib "$pid")
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
-sample=$(peak_showing_map "$ROOT/data/mordovia")
+read -r sample _ < <(peak_showing_map "$ROOT/data/mordovia")
 
 mkdir -p "$WORK/large"
 python3 - "$WORK/large" <<'PY'
@@ -51,7 +86,17 @@ for k in range(1, 24):
         lines.append("%d %d" % (cx + r * math.cos(a), cy + r * math.sin(a)))
     open("%s/raion%d.krd" % (sys.argv[1], k), "w").write("\r\n".join(lines) + "\r\n")
 PY
-large=$(peak_showing_map "$WORK/large")
+read -r large _ < <(peak_showing_map "$WORK/large")
 
 mib() { awk "BEGIN {printf \"%.1f MiB\", $1 / 1024}"; }
-echo "peak resident memory: bare Qt window $(mib "$bare"), sample map $(mib "$sample") (+$(mib $((sample - bare)))), 23 x 100000 vertices $(mib "$large") (+$(mib $((large - bare))))"
+echo "peak resident memory: bare window $(mib "$bare"), sample map $(mib "$sample") (+$(mib $((sample - bare)))), 23 x 100000 vertices $(mib "$large") (+$(mib $((large - bare))), the vertices $(mib $((23 * 100000 * 8 / 1024))))"
+
+# The last region's marker (900, 639) shows at client (650, 389) after the click.
+for vertices in 20000000 100000000; do
+    make_far_vertices_map "$WORK/far-$vertices"
+    sed -i "4s/^[0-9]*/$vertices/" "$WORK/far-$vertices/raion23.krd"
+    read -r peak click pan < <(peak_showing_map "$WORK/far-$vertices" 650 389)
+    rm -rf "$WORK/far-$vertices"
+    awk -v peak=$((peak - bare)) -v points=$((vertices * 8 / 1024)) -v n="$vertices" -v click="$click" -v pan="$pan" \
+        'BEGIN {printf "sample map with %d vertices in its last region: +%.1f MiB over the bare window, %.2fx its points (%.1f MiB); click shown in %d ms, a pan step in %d ms\n", n, peak / 1024, peak / points, points / 1024, click, pan}'
+done
