@@ -334,6 +334,23 @@ TEST_F(MainWindow, ARegionOfTwentyMillionVerticesDrawsAndPans)
     EXPECT_EQ(At(240, 680), Red);
 }
 
+// The form keeps the regions' own points: ending the program, the window
+// first and then the table, as the program ends, reads nothing freed in any
+// state (the sanitizer and memcheck builds run this too).
+TEST_F(MainWindow, EndingInAnyStateReadsNothingFreed)
+{
+    for (int presses = -1; presses <= 3; ++presses) {
+        Start();
+        if (presses >= 0) QTest::mouseClick(&Button(), Qt::LeftButton);
+        for (int i = 0; i < presses; ++i) Type(Qt::Key_D, "d");
+        Window().Surface();
+        delete Form1;
+        Form1 = nullptr;
+        ReleaseRegions();
+        EXPECT_TRUE(Regions.empty()) << presses;
+    }
+}
+
 // The map counts in device pixels at any screen density; the build runs
 // these at 1, 1.25 and 2 device pixels per 96-dpi pixel.
 TEST_F(MainWindow, DevicePixelsMarkerGrowsWithTheScaledFontOutlinesStayOnePixel)
