@@ -455,3 +455,12 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+// The same maps drawn in full, as a pan step draws them when the picture
+// kept of them does not reach where the map now lies: a walk over every
+// vertex, the floor of such a step.
+void BM_DrawMapFarVertices(benchmark::State& state)
+{
+    DrawRepeatedly(state, SampleMapWithFarVertices(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_DrawMapFarVertices)->Arg(4)->Arg(20'000'000)->Unit(benchmark::kMicrosecond);

@@ -24,14 +24,8 @@ if [[ "$PROGRAM" == *.exe ]]; then
     LAUNCH=(env LC_ALL=ru_RU.UTF-8 wine)
 fi
 
-# The program's own process: under Wine, the one that runs the .exe.
-program_pid() {
-    [ ${#LAUNCH[@]} -eq 0 ] && { echo "$1"; return; }
-    pgrep -f "$(basename "$PROGRAM")" | while read -r pid; do
-        [ "$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)" -gt 0 ] && echo "$pid"
-    done | tail -n1
-}
-peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$(program_pid "$1")/status"; }
+# Under Wine the launched process is the program's own: wine execs into it.
+peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 now_ms() { date +%s%3N; }
 window_painted() { painted "$1" $((CX + 20)) $((CY + 20)); }
 red_now() { # red_now X Y: the screen shows the marker's red there
@@ -72,7 +66,8 @@ sleep 0.8
 bare=$(peak_kib "$pid")
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
-read -r sample _ < <(peak_showing_map "$ROOT/data/mordovia")
+# The last region's marker (900, 639) shows at client (650, 389) after the click.
+read -r sample sample_click sample_pan < <(peak_showing_map "$ROOT/data/mordovia" 650 389)
 
 mkdir -p "$WORK/large"
 python3 - "$WORK/large" <<'PY'
@@ -91,7 +86,7 @@ read -r large _ < <(peak_showing_map "$WORK/large")
 mib() { awk "BEGIN {printf \"%.1f MiB\", $1 / 1024}"; }
 echo "peak resident memory: bare window $(mib "$bare"), sample map $(mib "$sample") (+$(mib $((sample - bare)))), 23 x 100000 vertices $(mib "$large") (+$(mib $((large - bare))), the vertices $(mib $((23 * 100000 * 8 / 1024))))"
 
-# The last region's marker (900, 639) shows at client (650, 389) after the click.
+echo "sample map: click shown in $sample_click ms, a pan step in $sample_pan ms"
 for vertices in 20000000 100000000; do
     make_far_vertices_map "$WORK/far-$vertices"
     sed -i "4s/^[0-9]*/$vertices/" "$WORK/far-$vertices/raion23.krd"
