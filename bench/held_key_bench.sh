@@ -8,19 +8,9 @@ set -uo pipefail
 PROGRAM=$(realpath "$1")
 RUNS=${2:-5}
 HERE=$(dirname "$(realpath "$0")")
-source "$HERE/../tests/e2e/x_session.sh"
-
-WORK=$(mktemp -d)
-trap 'stop_x_session; rm -rf "$WORK"' EXIT
+source "$HERE/bench_session.sh"
+start_bench_session "$PROGRAM"
 for kind in squares smooth noisy far; do python3 "$HERE/make_bench_map.py" "$kind" "$WORK/$kind"; done
-start_x_session
-LAUNCH=()
-if [[ "$PROGRAM" == *.exe ]]; then
-    source "$HERE/../tests/wine_session.sh"
-    start_wine "$WORK/prefix"
-    trap 'stop_x_session; stop_wine; rm -rf "$WORK"' EXIT
-    LAUNCH=(env LC_ALL=ru_RU.UTF-8 wine)
-fi
 
 now_ms() { date +%s%3N; }
 

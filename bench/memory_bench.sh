@@ -11,18 +11,9 @@ set -euo pipefail
 ROOT=$(dirname "$(realpath "$0")")/..
 PROGRAM=$(realpath "$1")
 BARE=$(realpath "$2")
-source "$ROOT/tests/e2e/x_session.sh"
+source "$ROOT/bench/bench_session.sh"
 source "$ROOT/tests/e2e/held_keys.sh"
-start_x_session
-WORK=$(mktemp -d)
-trap 'stop_x_session; rm -rf "$WORK"' EXIT
-LAUNCH=()
-if [[ "$PROGRAM" == *.exe ]]; then
-    source "$ROOT/tests/wine_session.sh"
-    start_wine "$WORK/prefix"
-    trap 'stop_x_session; stop_wine; rm -rf "$WORK"' EXIT
-    LAUNCH=(env LC_ALL=ru_RU.UTF-8 wine)
-fi
+start_bench_session "$PROGRAM"
 
 # Under Wine the launched process is the program's own: wine execs into it.
 peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }

@@ -55,29 +55,27 @@ wait $APP; code=$?
 check "closing through the window manager exits with 0" equals "$code" 0
 check "nothing on standard error" equals "$(grep -v XDG_RUNTIME_DIR "$WORK/map.err")" ""
 
+# checks_on_map DIR CHECKS: the program in DIR, its window painted, then
+# the checks; closed afterwards.
+checks_on_map() {
+    cd "$1"
+    "$PROGRAM" 2>/dev/null &
+    APP=$!
+    WIN=$(wait_for_window Form1)
+    screenshot_settled_until "$WORK/ready.png" "$WIN" ready_painted "$WORK/ready.png"
+    "$2"
+    wmctrl -i -c "$WIN"
+    timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
+    wait $APP
+}
+
 # --- a detailed map: presses sent faster than it is drawn ---
 python3 "$HERE/../../bench/make_bench_map.py" noisy "$WORK/detailed" 20000
-cd "$WORK/detailed"
-"$PROGRAM" 2>/dev/null &
-APP=$!
-WIN=$(wait_for_window Form1)
-screenshot_settled_until "$WORK/held-ready.png" "$WIN" ready_painted "$WORK/held-ready.png"
-held_key_checks
-wmctrl -i -c "$WIN"
-timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
-wait $APP
+checks_on_map "$WORK/detailed" held_key_checks
 
 # --- the sample map with a region of 20 000 000 vertices ---
 make_far_vertices_map "$WORK/far"
-cd "$WORK/far"
-"$PROGRAM" 2>/dev/null &
-APP=$!
-WIN=$(wait_for_window Form1)
-screenshot_settled_until "$WORK/far-ready.png" "$WIN" ready_painted "$WORK/far-ready.png"
-far_vertices_checks
-wmctrl -i -c "$WIN"
-timeout "$E2E_WAIT" tail --pid=$APP -f /dev/null
-wait $APP
+checks_on_map "$WORK/far" far_vertices_checks
 
 # --- a missing region file: the report comes before the main window ---
 make_fixture "$WORK/missing"
