@@ -4,9 +4,19 @@
 #include "form.h"
 #include "form_peer.h"
 
-TButton::TButton(TForm& owner) : owner_(owner), peer_(owner.Peer().MakeButtonPeer(*this)) {}
+TButton::TButton(TForm& owner) : owner_(owner), peer_(TPeers::Of(owner).MakeButtonPeer(*this)) {}
 
 TButton::~TButton() = default;
+
+TButtonPeer& TButton::Peer(TBadge<TPeers>)
+{
+    return *peer_;
+}
+
+TButtonPeer& TPeers::Of(TButton& button)
+{
+    return button.Peer(TBadge<TPeers>());
+}
 
 void TButton::SetBounds(int left, int top, int width, int height)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "badge.h"
 #include "client_geometry.h"
 #include "font_description.h"
 
@@ -10,6 +9,9 @@
 
 class TButtonPeer;
 class TForm;
+class TPeers;
+template <class T>
+class TBadge;
 
 // A push button on a form. While it has the keyboard focus it takes every
 // key: Space and Enter click it, and nothing it types reaches the form.
@@ -29,7 +31,6 @@ public:
     // UTF-8.
     void SetCaption(const std::string& caption);
     void SetFont(const TFontDescription& font);
-    bool Visible() const { return visible_; }
     void SetVisible(bool visible);
 
     // What the user did, told by the peer.
@@ -41,8 +42,8 @@ public:
     const TClientRect& StoredBounds() const { return storedBounds_; }
     void DensityChanged(TBadge<TForm>);
 
-    TButtonPeer& Peer() { return *peer_; }
-    const TButtonPeer& Peer() const { return *peer_; }
+    // For the backend and the form, through TPeers.
+    TButtonPeer& Peer(TBadge<TPeers>);
 
 private:
     TForm& owner_;

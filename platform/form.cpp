@@ -1,9 +1,10 @@
 #include "form.h"
 
+#include "form_drawing.h"
+
 #include "button.h"
 #include "error_report.h"
 #include "form_peer.h"
-#include "pixel_canvas.h"
 #include "pixel_host.h"
 #include "pixel_palette.h"
 #include "system.h"
@@ -13,15 +14,28 @@
 TForm::TForm() : TForm(ThisBackend().MakeFormPeer(*this)) {}
 
 TForm::TForm(std::unique_ptr<TFormPeer> peer)
-    : peer_(std::move(peer)),
-      canvas_(std::make_unique<TPixelCanvas>(peer_->PixelHost(), peer_->Glyphs(), peer_->Palette())),
-      frame_(*canvas_)
+    : peer_(std::move(peer)), drawing_(std::make_unique<TDrawing>(peer_->PixelHost(), peer_->Glyphs(), peer_->Palette()))
 {
-    peer_->SetBackground(canvas_->BackgroundPixel());
+    peer_->SetBackground(drawing_->canvas.BackgroundPixel());
     CoverClientArea();
 }
 
 TForm::~TForm() = default;
+
+TCanvas& TForm::Canvas()
+{
+    return drawing_->frame.Canvas();
+}
+
+TFormPeer& TForm::Peer(TBadge<TPeers>)
+{
+    return *peer_;
+}
+
+TFormPeer& TPeers::Of(TForm& form)
+{
+    return form.Peer(TBadge<TPeers>());
+}
 
 void TForm::SetCaption(const std::string& caption)
 {
@@ -38,9 +52,9 @@ void TForm::SetBounds(int left, int top, int width, int height)
 void TForm::SetColor(TColor color)
 {
     BringUpToDate();
-    canvas_->SetBackground(color);
-    peer_->SetBackground(canvas_->BackgroundPixel());
-    if (peer_->PixelHost().Made()) frame_.HoldWhole();
+    drawing_->canvas.SetBackground(color);
+    peer_->SetBackground(drawing_->canvas.BackgroundPixel());
+    if (peer_->PixelHost().Made()) drawing_->frame.HoldWhole();
     Repaint();
 }
 
@@ -50,8 +64,8 @@ void TForm::SetFont(const TFontDescription& font)
     BringUpToDate();
     font_ = font;
     peer_->SetFont(font_);
-    canvas_->FontChanged();
-    frame_.SurfaceChanged();
+    drawing_->canvas.FontChanged();
+    drawing_->frame.SurfaceChanged();
 }
 
 void TForm::SetStoredScrollPosition(int left, int top)
@@ -68,7 +82,7 @@ void TForm::SetWindowState(TWindowState state)
 
 void TForm::Repaint()
 {
-    frame_.Clear();
+    drawing_->frame.Clear();
     Invalidate();
 }
 
@@ -104,20 +118,20 @@ void TForm::HandlerDone(TBadge<TButton>)
 
 void TForm::BringUpToDate()
 {
-    if (!frame_.Pending()) return;
-    const TRetainedFrame::TDamage damage = frame_.Present();
-    unshown_.Add(damage.Cleared);
-    unshown_.Add(damage.Drawn);
+    if (!drawing_->frame.Pending()) return;
+    const TRetainedFrame::TDamage damage = drawing_->frame.Present();
+    drawing_->unshown.Add(damage.Cleared);
+    drawing_->unshown.Add(damage.Drawn);
 }
 
 // What the next present changes goes to the screen at the system's next
 // paint, which any number of handlers may come before.
 void TForm::Invalidate()
 {
-    const TRetainedFrame::TDamage pending = frame_.PendingDamage();
-    unshown_.Add(pending.Cleared);
-    unshown_.Add(pending.Drawn);
-    if (!unshown_.Empty()) peer_->Invalidate(unshown_.Areas());
+    const TRetainedFrame::TDamage pending = drawing_->frame.PendingDamage();
+    drawing_->unshown.Add(pending.Cleared);
+    drawing_->unshown.Add(pending.Drawn);
+    if (!drawing_->unshown.Empty()) peer_->Invalidate(drawing_->unshown.Areas());
 }
 
 void TForm::BringSurfaceUpToDate(TBadge<TFormPeer>)
@@ -128,8 +142,8 @@ void TForm::BringSurfaceUpToDate(TBadge<TFormPeer>)
 TDamageList TForm::TakeUnshown(TBadge<TFormPeer>)
 {
     BringUpToDate();
-    const TDamageList unshown = unshown_;
-    unshown_.Clear();
+    const TDamageList unshown = drawing_->unshown;
+    drawing_->unshown.Clear();
     return unshown;
 }
 
@@ -143,7 +157,7 @@ void TForm::CoverClientArea()
     if (needed.Right <= extent.Right && needed.Bottom <= extent.Bottom) return;
     BringUpToDate();
     peer_->GrowSurface(std::max(needed.Right, extent.Right), std::max(needed.Bottom, extent.Bottom));
-    frame_.SurfaceChanged();
+    drawing_->frame.SurfaceChanged();
 }
 
 // On a screen of another density, the controls and what is drawn from now
@@ -152,8 +166,8 @@ void TForm::DensityChanged(TBadge<TFormPeer>)
 {
     BringUpToDate();
     peer_->SetFont(font_);
-    canvas_->FontChanged();
-    frame_.SurfaceChanged();
+    drawing_->canvas.FontChanged();
+    drawing_->frame.SurfaceChanged();
     for (const auto& control : controls_) control->DensityChanged({});
     UpdateScrolling();
 }

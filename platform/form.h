@@ -1,12 +1,9 @@
 #pragma once
 
-#include "badge.h"
 #include "canvas.h"
 #include "client_geometry.h"
 #include "colors.h"
-#include "damage_list.h"
 #include "font_description.h"
-#include "retained_frame.h"
 #include "window_state.h"
 
 #include <functional>
@@ -15,8 +12,11 @@
 #include <vector>
 
 class TButton;
+class TDamageList;
 class TFormPeer;
-class TPixelCanvas;
+class TPeers;
+template <class T>
+class TBadge;
 
 // A top-level window whose client area scrolls over its controls and whose
 // drawing is retained: what is drawn survives the window being covered,
@@ -58,7 +58,7 @@ public:
     // Clears the whole client area to the window's colour, at once.
     void Repaint();
     // Draws in device pixels, with the window's font scaled to the screen.
-    TCanvas& Canvas() { return frame_.Canvas(); }
+    TCanvas& Canvas();
 
     // A new button on the form, owned by it.
     TButton& AddButton();
@@ -88,7 +88,8 @@ public:
 
     TClientRect ClientBoundsOf(const TButton& control) const;
     int ClientDpi() const;
-    TFormPeer& Peer() { return *peer_; }
+    // For the backend and the form's controls, through TPeers.
+    TFormPeer& Peer(TBadge<TPeers>);
 
 private:
     void BringUpToDate();
@@ -106,11 +107,10 @@ private:
     bool AShownControlHasTheFocus() const;
 
     std::unique_ptr<TFormPeer> peer_;
-    // On the peer's surface; it goes after the frame that draws with it.
-    std::unique_ptr<TPixelCanvas> canvas_;
-    TRetainedFrame frame_;
-    // What changed on the surface since the screen last showed it.
-    TDamageList unshown_;
+    // The canvas on the peer's surface, the frame that draws with it, and
+    // what changed on the surface since the screen last showed it.
+    struct TDrawing;
+    std::unique_ptr<TDrawing> drawing_;
     // Declared after the peer, so they go first.
     std::vector<std::unique_ptr<TButton>> controls_;
     TWindowState windowState_ = wsNormal;

@@ -4,12 +4,22 @@
 #include "form.h"
 
 #include "button.h"
+#include "form_drawing.h"
 #include "form_peer.h"
-#include "scroll_to_show.h"
 
 #include <algorithm>
 
 namespace {
+
+// The least change of the scroll position `start` that brings
+// [low, low + length) into [start, start + visible); the low edge wins when
+// it cannot all fit.
+constexpr int ScrollToShow(int start, int visible, int low, int length)
+{
+    if (low < start || length > visible) return low;
+    if (low + length > start + visible) return low + length - visible;
+    return start;
+}
 
 constexpr int LayoutDpi = 96;
 
@@ -91,7 +101,7 @@ void TForm::UpdateScrolling()
 void TForm::PositionControls()
 {
     for (const auto& control : controls_)
-        if (control->Shown()) control->Peer().MoveTo(ClientBoundsOf(*control));
+        if (control->Shown()) TPeers::Of(*control).MoveTo(ClientBoundsOf(*control));
 }
 
 void TForm::ScrollIntoView(const TButton& control)
@@ -107,7 +117,7 @@ void TForm::ScrollIntoView(const TButton& control)
 bool TForm::AShownControlHasTheFocus() const
 {
     return std::any_of(controls_.begin(), controls_.end(),
-                       [](const auto& control) { return control->Shown() && control->Peer().Focused(); });
+                       [](const auto& control) { return control->Shown() && TPeers::Of(*control).Focused(); });
 }
 
 // The control that takes the focus is scrolled into view here, whether or
@@ -117,7 +127,7 @@ void TForm::FocusFirstControlOrSelf()
 {
     for (const auto& control : controls_) {
         if (!control->Shown()) continue;
-        control->Peer().Focus();
+        TPeers::Of(*control).Focus();
         ScrollIntoView(*control);
         return;
     }
@@ -140,7 +150,7 @@ void TForm::ControlVisibilityChanged(TBadge<TButton>, TButton& control, const TC
     for (const TClientRect& area :
          {formerClientArea, TClientRect{before.Width, 0, after.Width - before.Width, after.Height},
           TClientRect{0, before.Height, after.Width, after.Height - before.Height}})
-        if (area.Width > 0 && area.Height > 0) frame_.ClearArea(peer_->ToSurfacePixels(area));
+        if (area.Width > 0 && area.Height > 0) drawing_->frame.ClearArea(peer_->ToSurfacePixels(area));
     Invalidate();
 }
 

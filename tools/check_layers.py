@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks the layers' boundaries on a build's compile_commands.json and on
 the sources:
-- app/, render/ and region/ see only the neutral face: no translation unit
-  there has a toolkit's, a backend's or the rasterizer's include folder;
+- app/, render/ and region/ see only the neutral face's top: no
+  translation unit there has a toolkit's, a backend's, the backend
+  contract's, the frame's, the pixel canvas's or the rasterizer's include
+  folder;
 - platform/frame/, platform/pixel/ and platform/text/ see no backend: no
   translation unit there has a toolkit's or a backend's include folder;
 - no file of the neutral face below the form includes the form: nothing in
@@ -19,11 +21,12 @@ from pathlib import Path
 
 BACKENDS = ("platform/qt", "platform/win32", "platform/web", "qt6", "QtCore", "QtWidgets", "QtGui")
 RULES = (
-    (("app", "render", "region"), BACKENDS + ("raster",), "the neutral face only"),
+    (("app", "render", "region"), BACKENDS + ("raster", "platform/backend", "platform/frame", "platform/pixel"),
+     "the neutral face only"),
     (("platform/frame", "platform/pixel", "platform/text"), BACKENDS, "no backend"),
 )
 BELOW_THE_FORM = ("platform/canvas", "platform/frame", "platform/pixel", "platform/text")
-SYSTEM_PART = ("platform/system.h", "platform/error_report.h", "platform/error_report.cpp",
+SYSTEM_PART = ("platform/backend/system.h", "platform/error_report.h", "platform/error_report.cpp",
                "platform/program_name.h", "platform/program_name.cpp")
 FORM_HEADERS = ("form.h", "button.h", "form_peer.h", "application.h", "form_description.h")
 INCLUDE_FLAGS = ("-isystem", "-iquote", "-idirafter", "-I")

@@ -33,5 +33,5 @@ private:
 // The Qt widget behind a button, for tests.
 inline TQtButton& QtWidgetOf(TButton& button)
 {
-    return static_cast<TQtButton&>(button.Peer());
+    return static_cast<TQtButton&>(TPeers::Of(button));
 }

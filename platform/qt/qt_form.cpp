@@ -1,5 +1,6 @@
 #include "qt_form.h"
 
+#include "damage_list.h"
 #include "device_pixels.h"
 #include "pixel_palette.h"
 #include "qt_button.h"

@@ -65,7 +65,7 @@ private:
 // The Qt widget behind a form, for tests.
 inline TQtForm& QtWidgetOf(TForm& form)
 {
-    return static_cast<TQtForm&>(form.Peer());
+    return static_cast<TQtForm&>(TPeers::Of(form));
 }
 
 std::unique_ptr<TFormPeer> MakeQtFormPeer(TForm& form);

@@ -1,5 +1,6 @@
 #include "web_form.h"
 
+#include "damage_list.h"
 #include "web_button.h"
 #include "web_page.h"
 #include "web_palette.h"

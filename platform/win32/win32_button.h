@@ -38,5 +38,5 @@ private:
 // The Win32 window behind a button, for tests.
 inline TWin32Button& Win32WindowOf(TButton& button)
 {
-    return static_cast<TWin32Button&>(button.Peer());
+    return static_cast<TWin32Button&>(TPeers::Of(button));
 }

@@ -1,6 +1,7 @@
 #include "win32_form.h"
 
 #include "application_window.h"
+#include "damage_list.h"
 #include "pixel_palette.h"
 #include "reflected_messages.h"
 #include "wide_text.h"

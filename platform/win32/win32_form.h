@@ -64,7 +64,7 @@ private:
 // The Win32 window behind a form, for tests.
 inline TWin32Form& Win32WindowOf(TForm& form)
 {
-    return static_cast<TWin32Form&>(form.Peer());
+    return static_cast<TWin32Form&>(TPeers::Of(form));
 }
 
 std::unique_ptr<TFormPeer> MakeWin32FormPeer(TForm& form);

@@ -236,7 +236,7 @@ TEST_F(FormLayout, OnceShownAResizeKeepsThePositionTheUserHas)
     state.inner = {1000, 500};
     Make();
     form->ShowInRecordedState();
-    form->Peer().SetScrollPosition(TScrollAxis::Vertical, 50);
+    TPeers::Of(*form).SetScrollPosition(TScrollAxis::Vertical, 50);
     form->Scrolled(TFakeFormPeer::Badge());
     EXPECT_EQ(ButtonPeer().bounds.Top, 622);
     state.inner = {1000, 480};

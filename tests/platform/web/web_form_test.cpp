@@ -46,7 +46,7 @@ protected:
         button->SetFont({});
         button->SetBounds(160, 415, 657, 25);
     }
-    TWebForm& Page() { return static_cast<TWebForm&>(form->Peer()); }
+    TWebForm& Page() { return static_cast<TWebForm&>(TPeers::Of(*form)); }
 
     std::unique_ptr<TForm> form;
     TButton* button = nullptr;

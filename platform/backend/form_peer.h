@@ -18,9 +18,21 @@
 #include <string>
 
 class TButton;
+class TButtonPeer;
+class TForm;
+class TFormPeer;
 class TGlyphSource;
 class TPixelHost;
 struct TPixelPalette;
+
+// The one way from a form or button to its peer: for the backend that made
+// the peer (its tests' accessors, such as QtWidgetOf, go through here), and
+// for the form and its buttons, which reach each other's peers.
+class TPeers {
+public:
+    static TFormPeer& Of(TForm& form);
+    static TButtonPeer& Of(TButton& button);
+};
 
 // A button's native control, a child of its form's native window. It tells
 // the button what the user did (TButton::Click, FocusEntered).

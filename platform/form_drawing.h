@@ -1,0 +1,22 @@
+#pragma once
+
+#include "damage_list.h"
+#include "form.h"
+#include "pixel_canvas.h"
+#include "retained_frame.h"
+
+// What a form draws with, kept out of its header: the pixel canvas on the
+// peer's surface, the frame that records the form's drawing and presents
+// it onto that canvas, and what changed on the surface since the screen
+// last showed it. Declared in the order they are made; the frame goes
+// before the canvas it draws with.
+struct TForm::TDrawing {
+    TDrawing(TPixelHost& host, TGlyphSource& glyphs, const TPixelPalette& palette)
+        : canvas(host, glyphs, palette), frame(canvas)
+    {
+    }
+
+    TPixelCanvas canvas;
+    TRetainedFrame frame;
+    TDamageList unshown;
+};
