@@ -10,14 +10,33 @@
 #include "system.h"
 
 #include <algorithm>
+#include <cmath>
 
 TForm::TForm() : TForm(ThisBackend().MakeFormPeer(*this)) {}
 
+// The surface starts the size of the screen, so that no resize of the
+// window within it grows the surface.
 TForm::TForm(std::unique_ptr<TFormPeer> peer)
-    : peer_(std::move(peer)), drawing_(std::make_unique<TDrawing>(peer_->PixelHost(), peer_->Glyphs(), peer_->Palette()))
+    : peer_(std::move(peer)),
+      drawing_(std::make_unique<TDrawing>(peer_->PixelHost(), peer_->Glyphs(), peer_->Palette())),
+      clientDpi_(peer_->ClientDpi()),
+      deviceScale_(peer_->DeviceScale())
 {
     peer_->SetBackground(drawing_->canvas.BackgroundPixel());
+    const TClientSize screen = peer_->ScreenSize();
+    const TSurfaceRect first = ToSurfacePixels({0, 0, std::max(screen.Width, 1), std::max(screen.Height, 1)});
+    peer_->GrowSurface(first.Right, first.Bottom);
     CoverClientArea();
+}
+
+// Device pixels that a client unit only partly covers count: the left and
+// top edges round down, the right and bottom ones up.
+TSurfaceRect TForm::ToSurfacePixels(const TClientRect& area) const
+{
+    if (area.Width <= 0 || area.Height <= 0) return {};
+    const auto down = [this](int v) { return static_cast<std::int64_t>(std::floor(v * deviceScale_)); };
+    const auto up = [this](int v) { return static_cast<std::int64_t>(std::ceil(v * deviceScale_)); };
+    return {down(area.Left), down(area.Top), up(area.Right()), up(area.Bottom())};
 }
 
 TForm::~TForm() = default;
@@ -63,9 +82,14 @@ void TForm::SetFont(const TFontDescription& font)
 {
     BringUpToDate();
     font_ = font;
-    peer_->SetFont(font_);
+    SetPeerFont();
     drawing_->canvas.FontChanged();
     drawing_->frame.SurfaceChanged();
+}
+
+void TForm::SetPeerFont()
+{
+    peer_->SetFont(font_, deviceScale_, drawing_->canvas.Palette().Pixel(font_.Color));
 }
 
 void TForm::SetStoredScrollPosition(int left, int top)
@@ -152,7 +176,7 @@ TDamageList TForm::TakeUnshown(TBadge<TFormPeer>)
 void TForm::CoverClientArea()
 {
     const TClientSize client = peer_->ClientSize();
-    const TSurfaceRect needed = peer_->ToSurfacePixels({0, 0, client.Width, client.Height});
+    const TSurfaceRect needed = ToSurfacePixels({0, 0, client.Width, client.Height});
     const TSurfaceRect extent = peer_->PixelHost().Extent();
     if (needed.Right <= extent.Right && needed.Bottom <= extent.Bottom) return;
     BringUpToDate();
@@ -162,10 +186,13 @@ void TForm::CoverClientArea()
 
 // On a screen of another density, the controls and what is drawn from now
 // on take that screen's sizes; what was drawn stays as it is.
-void TForm::DensityChanged(TBadge<TFormPeer>)
+void TForm::DensityMayHaveChanged(TBadge<TFormPeer>)
 {
+    if (peer_->ClientDpi() == clientDpi_ && peer_->DeviceScale() == deviceScale_) return;
     BringUpToDate();
-    peer_->SetFont(font_);
+    clientDpi_ = peer_->ClientDpi();
+    deviceScale_ = peer_->DeviceScale();
+    SetPeerFont();
     drawing_->canvas.FontChanged();
     drawing_->frame.SurfaceChanged();
     for (const auto& control : controls_) control->DensityChanged({});

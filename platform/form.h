@@ -15,6 +15,7 @@ class TButton;
 class TDamageList;
 class TFormPeer;
 class TPeers;
+struct TSurfaceRect;
 template <class T>
 class TBadge;
 
@@ -72,7 +73,10 @@ public:
     void ClientAreaResized(TBadge<TFormPeer>);
     void Activated(TBadge<TFormPeer>);
     void Scrolled(TBadge<TFormPeer>);
-    void DensityChanged(TBadge<TFormPeer>);
+    // The window showed, or moved to another screen, or the page zoomed:
+    // the form compares the peer's density and scale with the ones it
+    // works at and follows them where they changed.
+    void DensityMayHaveChanged(TBadge<TFormPeer>);
     void KeyTyped(TBadge<TFormPeer>, char key);
     // The surface with everything drawn so far on it, for a peer that reads it.
     void BringSurfaceUpToDate(TBadge<TFormPeer>);
@@ -87,7 +91,9 @@ public:
     void HandlerDone(TBadge<TButton>);
 
     TClientRect ClientBoundsOf(const TButton& control) const;
-    int ClientDpi() const;
+    int ClientDpi() const { return clientDpi_; }
+    // The device pixels that show any of the client rectangle.
+    TSurfaceRect ToSurfacePixels(const TClientRect& area) const;
     // For the backend and the form's controls, through TPeers.
     TFormPeer& Peer(TBadge<TPeers>);
 
@@ -96,6 +102,8 @@ private:
     void Invalidate();
     void FirstShown();
     void CoverClientArea();
+    // Captions are written in the font's colour, through the system's palette.
+    void SetPeerFont();
     int ToClientUnits(int pixels) const;
     TClientRect ContentBoundsOf(const TButton& control) const;
     TClientSize ContentExtent() const;
@@ -115,6 +123,9 @@ private:
     std::vector<std::unique_ptr<TButton>> controls_;
     TWindowState windowState_ = wsNormal;
     TFontDescription font_;
+    // The density and scale the layout, the fonts and the drawing follow.
+    int clientDpi_;
+    double deviceScale_;
     int storedScrollLeft_ = 0;
     int storedScrollTop_ = 0;
     bool shown_ = false;

@@ -25,11 +25,6 @@ constexpr int LayoutDpi = 96;
 
 } // namespace
 
-int TForm::ClientDpi() const
-{
-    return peer_->ClientDpi();
-}
-
 int TForm::ToClientUnits(int pixels) const
 {
     const int dpi = ClientDpi();
@@ -150,7 +145,7 @@ void TForm::ControlVisibilityChanged(TBadge<TButton>, TButton& control, const TC
     for (const TClientRect& area :
          {formerClientArea, TClientRect{before.Width, 0, after.Width - before.Width, after.Height},
           TClientRect{0, before.Height, after.Width, after.Height - before.Height}})
-        if (area.Width > 0 && area.Height > 0) drawing_->frame.ClearArea(peer_->ToSurfacePixels(area));
+        if (area.Width > 0 && area.Height > 0) drawing_->frame.ClearArea(ToSurfacePixels(area));
     Invalidate();
 }
 

@@ -44,10 +44,9 @@ private:
 // equal) one pixel per column (row) from the left (top) end to the right
 // (bottom) end; across it, the pixel under the segment from corner a to
 // corner b at the middle of the column, or, where the line falls, at the
-// column's near side. This is the rule of Qt's one-pixel pen, in exact
-// arithmetic, except that Qt leaves out some vertices' pixels; here every
-// vertex has its pixel, so no corner of an outline is missing. Only the
-// part on a width x height surface is visited.
+// column's near side; every vertex has its pixel, so no corner of an
+// outline is missing. All of it in exact integer arithmetic. Only the part
+// on a width x height surface is visited.
 class TLinePixels {
 public:
     // False when no pixel of the line lies on the surface.

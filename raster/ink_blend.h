@@ -20,7 +20,8 @@ struct TInkPixel {
 std::uint32_t PremultipliedInk(std::uint32_t opaqueColour, std::uint32_t coverage);
 
 // Writes the ink with its cell's top-left corner at (x, y), cut to the rows:
-// source over, the premultiplied ink plus the pixel times what it leaves,
-// (x * a) / 255 rounded on each byte (the non-gamma glyph blend of Qt's
-// raster engine).
+// source over, the premultiplied ink plus the pixel times what the ink
+// leaves of it, on linear byte values (no gamma). A byte x times a byte a
+// is (t + t / 256 + 128) / 256 with t = x * a, in integer division: x * a
+// / 255, rounded.
 void BlendInk(std::span<const TInkPixel> ink, std::int64_t x, std::int64_t y, const TPixelSurface& surface);

@@ -62,14 +62,21 @@ public:
     virtual ~TFormPeer() = default;
     virtual std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) = 0;
 
-    // The density the client area counts in: what the stored 96-dpi layout
-    // is scaled by. 96 where the window system scales for us.
+    // The density the client area counts in: the stored 96-dpi layout is
+    // scaled by it. It is 96 where the window system scales for us.
     virtual int ClientDpi() const = 0;
+    // How many device pixels make one client unit on the window's screen
+    // now: the screen's scale where the system lays windows out in 96-dpi
+    // units, 1 where client units are the screen's own pixels.
+    virtual double DeviceScale() const = 0;
+    // The size of the window's screen, in client units.
+    virtual TClientSize ScreenSize() const = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     // The outer bounds, frame included, in client units.
     virtual void SetBounds(const TClientRect& outer) = 0;
-    // The window's font, for what the glyph source writes from now on.
-    virtual void SetFont(const TFontDescription& font) = 0;
+    // The glyph source writes in this font from now on, at that many device
+    // pixels a client unit, in that colour (one of the surface's pixels).
+    virtual void SetFont(const TFontDescription& font, double scale, std::uint32_t colour) = 0;
     virtual void ApplyWindowState(TWindowState state) = 0;
     virtual void Show(TWindowState state) = 0;
     virtual void FocusSelf() = 0;
@@ -86,14 +93,12 @@ public:
     virtual TPixelHost& PixelHost() = 0;
     virtual TGlyphSource& Glyphs() = 0;
     virtual TPixelPalette Palette() const = 0;
-    // What a part of the surface not made yet, or newly grown, shows.
+    // Fills the parts of the surface not made yet, or newly grown, with this.
     virtual void SetBackground(std::uint32_t pixel) = 0;
-    // The surface grows to at least this size, keeping its pixels; it
+    // Grows the surface to at least this size, keeping its pixels; it
     // never shrinks.
     virtual void GrowSurface(std::int64_t width, std::int64_t height) = 0;
-    // The device pixels that show any of the client rectangle.
-    virtual TSurfaceRect ToSurfacePixels(const TClientRect& area) const = 0;
-    // These areas of the surface are not on the screen yet: a paint is due.
+    // Schedules a paint: these areas of the surface are not on the screen yet.
     virtual void Invalidate(std::span<const TSurfaceRect> areas) = 0;
 
 protected:

@@ -22,7 +22,7 @@
 
 namespace {
 
-QSize ScreenSize()
+QSize ScreenLogicalSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->size() : QSize(1, 1);
@@ -42,7 +42,7 @@ QRect ToQRect(const TClientRect& r)
 
 } // namespace
 
-TQtForm::TQtForm(TForm& form) : form_(form), surface_(ToDevicePixels(ScreenSize(), devicePixelRatioF()))
+TQtForm::TQtForm(TForm& form) : form_(form), surface_(QSize(1, 1))
 {
     glyphs_.SetFont(QApplication::font(), Palette().WindowText);
     setFrameShape(QFrame::NoFrame);
@@ -87,17 +87,16 @@ TPixelPalette TQtForm::Palette() const
             colours.color(QPalette::WindowText).rgba()};
 }
 
-void TQtForm::SetFont(const TFontDescription& font)
+void TQtForm::SetFont(const TFontDescription& font, double scale, std::uint32_t colour)
 {
     setFont(ToQFont(font));
-    fontScale_ = DeviceScale();
-    glyphs_.SetFont(ToQFont(font, fontScale_), Palette().WindowText);
+    glyphs_.SetFont(ToQFont(font, scale), colour);
 }
 
-// A window that maps on, or moves to, a screen of another density.
-void TQtForm::FollowDensity()
+TClientSize TQtForm::ScreenSize() const
 {
-    if (DeviceScale() != fontScale_) form_.DensityChanged(Badge());
+    const QSize size = ScreenLogicalSize();
+    return {size.width(), size.height()};
 }
 
 void TQtForm::ApplyWindowState(TWindowState state)
@@ -158,13 +157,6 @@ void TQtForm::GrowSurface(std::int64_t width, std::int64_t height)
     surface_.GrowToCover(QSize(static_cast<int>(width), static_cast<int>(height)));
 }
 
-TSurfaceRect TQtForm::ToSurfacePixels(const TClientRect& area) const
-{
-    const QRect device = ToDevicePixels(ToQRect(area), DeviceScale());
-    if (device.isEmpty()) return {};
-    return {device.left(), device.top(), std::int64_t{device.right()} + 1, std::int64_t{device.bottom()} + 1};
-}
-
 // Qt merges the asks of any number of handlers into one paint, which
 // presents their net result.
 void TQtForm::Invalidate(std::span<const TSurfaceRect> areas)
@@ -218,7 +210,7 @@ void TQtForm::keyReleaseEvent(QKeyEvent* event)
 void TQtForm::showEvent(QShowEvent* event)
 {
     QAbstractScrollArea::showEvent(event);
-    FollowDensity();
+    form_.DensityMayHaveChanged(Badge());
     form_.Shown(Badge());
 }
 
@@ -227,7 +219,7 @@ bool TQtForm::event(QEvent* event)
     const bool handled = QAbstractScrollArea::event(event);
     switch (event->type()) {
     case QEvent::WindowActivate: form_.Activated(Badge()); break;
-    case QEvent::ScreenChangeInternal: FollowDensity(); break;
+    case QEvent::ScreenChangeInternal: form_.DensityMayHaveChanged(Badge()); break;
     default: break;
     }
     return handled;

@@ -18,9 +18,11 @@ public:
 
     std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) override;
     int ClientDpi() const override { return 96; }
+    double DeviceScale() const override { return devicePixelRatioF(); }
+    TClientSize ScreenSize() const override;
     void SetCaption(const std::string& caption) override;
     void SetBounds(const TClientRect& outer) override;
-    void SetFont(const TFontDescription& font) override;
+    void SetFont(const TFontDescription& font, double scale, std::uint32_t colour) override;
     void ApplyWindowState(TWindowState state) override;
     void Show(TWindowState state) override;
     void FocusSelf() override { setFocus(Qt::OtherFocusReason); }
@@ -33,11 +35,8 @@ public:
     TPixelPalette Palette() const override;
     void SetBackground(std::uint32_t pixel) override { surface_.SetBackground(pixel); }
     void GrowSurface(std::int64_t width, std::int64_t height) override;
-    TSurfaceRect ToSurfacePixels(const TClientRect& area) const override;
     void Invalidate(std::span<const TSurfaceRect> areas) override;
 
-    // Device pixels per 96-dpi pixel of the screen the window is on.
-    qreal DeviceScale() const { return devicePixelRatioF(); }
     // In device pixels, as the next paint will show it: the form presents
     // first. For tests, which read it right after a handler.
     const QImage& Surface();
@@ -53,13 +52,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void FollowDensity();
-
     TForm& form_;
     TQtSurface surface_;
     TQtGlyphs glyphs_;
     QRect storedOuter_;
-    qreal fontScale_ = 1;
 };
 
 // The Qt widget behind a form, for tests.

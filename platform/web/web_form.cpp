@@ -6,18 +6,11 @@
 #include "web_palette.h"
 #include "windows1251.h"
 
-#include <cmath>
-
 namespace {
 
 int AxisOf(TScrollAxis axis)
 {
     return axis == TScrollAxis::Horizontal ? 0 : 1;
-}
-
-int ToDevice(int cssPixels, double scale)
-{
-    return static_cast<int>(std::ceil(cssPixels * scale));
 }
 
 } // namespace
@@ -27,11 +20,7 @@ std::unique_ptr<TFormPeer> MakeWebFormPeer(TForm& form)
     return std::make_unique<TWebForm>(form);
 }
 
-TWebForm::TWebForm(TForm& form)
-    : form_(form),
-      scale_(WebPage::DevicePixelRatio()),
-      palette_(BrowserPalette()),
-      surface_(ToDevice(WebPage::ScreenWidth(), scale_), ToDevice(WebPage::ScreenHeight(), scale_), palette_.ButtonFace)
+TWebForm::TWebForm(TForm& form) : form_(form), palette_(BrowserPalette()), surface_(1, 1, palette_.ButtonFace)
 {
     WebPage::AttachForm(this);
 }
@@ -56,9 +45,19 @@ void TWebForm::SetBounds(const TClientRect& /*outer*/) {}
 
 void TWebForm::ApplyWindowState(TWindowState /*state*/) {}
 
-void TWebForm::SetFont(const TFontDescription& font)
+void TWebForm::SetFont(const TFontDescription& font, double scale, std::uint32_t colour)
 {
-    glyphs_.SetFont(font, scale_, palette_.Pixel(font.Color));
+    glyphs_.SetFont(font, scale, colour);
+}
+
+double TWebForm::DeviceScale() const
+{
+    return WebPage::DevicePixelRatio();
+}
+
+TClientSize TWebForm::ScreenSize() const
+{
+    return {WebPage::ScreenWidth(), WebPage::ScreenHeight()};
 }
 
 void TWebForm::SetBackground(std::uint32_t pixel)
@@ -104,14 +103,6 @@ void TWebForm::GrowSurface(std::int64_t width, std::int64_t height)
     surface_.GrowToCover(static_cast<int>(width), static_cast<int>(height));
 }
 
-TSurfaceRect TWebForm::ToSurfacePixels(const TClientRect& area) const
-{
-    return {static_cast<std::int64_t>(std::floor(area.Left * scale_)),
-            static_cast<std::int64_t>(std::floor(area.Top * scale_)),
-            static_cast<std::int64_t>(std::ceil(area.Right() * scale_)),
-            static_cast<std::int64_t>(std::ceil(area.Bottom() * scale_))};
-}
-
 // The page paints once before the browser's next frame, whatever number of
 // handlers draw before it.
 void TWebForm::Invalidate(std::span<const TSurfaceRect> /*areas*/)
@@ -140,16 +131,4 @@ void TWebForm::CopyToScreen(const TSurfaceRect& area)
 void TWebForm::CharacterTyped(char16_t character)
 {
     if (const auto byte = UnicodeToWindows1251(character)) form_.KeyTyped(Badge(), static_cast<char>(*byte));
-}
-
-// Zoomed, or moved to a screen of another density: what is drawn from now
-// on takes the new device pixels; what was drawn stays as it is. The form
-// rescales, and its new layout covers the client area's new device size.
-void TWebForm::DensityChanged()
-{
-    const double scale = WebPage::DevicePixelRatio();
-    if (scale == scale_) return;
-    form_.BringSurfaceUpToDate(Badge());
-    scale_ = scale;
-    form_.DensityChanged(Badge());
 }

@@ -19,9 +19,11 @@ public:
 
     std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) override;
     int ClientDpi() const override { return 96; }
+    double DeviceScale() const override;
+    TClientSize ScreenSize() const override;
     void SetCaption(const std::string& caption) override;
     void SetBounds(const TClientRect& outer) override;
-    void SetFont(const TFontDescription& font) override;
+    void SetFont(const TFontDescription& font, double scale, std::uint32_t colour) override;
     void ApplyWindowState(TWindowState state) override;
     void Show(TWindowState state) override;
     void FocusSelf() override;
@@ -34,7 +36,6 @@ public:
     TPixelPalette Palette() const override { return palette_; }
     void SetBackground(std::uint32_t pixel) override;
     void GrowSurface(std::int64_t width, std::int64_t height) override;
-    TSurfaceRect ToSurfacePixels(const TClientRect& area) const override;
     void Invalidate(std::span<const TSurfaceRect> areas) override;
 
     // What the page tells it.
@@ -43,13 +44,13 @@ public:
     void Resized() { form_.ClientAreaResized(Badge()); }
     void Activated() { form_.Activated(Badge()); }
     void Scrolled() { form_.Scrolled(Badge()); }
-    void DensityChanged();
+    // Zoomed, or moved to a screen of another density.
+    void DensityChanged() { form_.DensityMayHaveChanged(Badge()); }
 
 private:
     void CopyToScreen(const TSurfaceRect& area);
 
     TForm& form_;
-    double scale_;
     TPixelPalette palette_;
     TWebSurface surface_;
     TWebGlyphs glyphs_;

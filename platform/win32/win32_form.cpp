@@ -51,10 +51,7 @@ std::unique_ptr<TFormPeer> MakeWin32FormPeer(TForm& form)
     return std::make_unique<TWin32Form>(form);
 }
 
-TWin32Form::TWin32Form(TForm& form)
-    : form_(form),
-      dpi_(ScreenDpi()),
-      surface_({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, Palette().ButtonFace)
+TWin32Form::TWin32Form(TForm& form) : form_(form), dpi_(ScreenDpi()), surface_({1, 1}, Palette().ButtonFace)
 {
     RegisterProgramWindowClass(FormClassName, &WindowProcedure);
     const HWND created = CreateWindowExW(
@@ -98,12 +95,19 @@ TPixelPalette TWin32Form::Palette() const
             DibPixel(GetSysColor(COLOR_WINDOWTEXT))};
 }
 
-void TWin32Form::SetFont(const TFontDescription& font)
+// The font's size follows the window's density; GDI's colours name blue
+// in the low byte, the surface's pixels red.
+void TWin32Form::SetFont(const TFontDescription& font, double /*scale*/, std::uint32_t colour)
 {
     const HFONT previous = font_;
     font_ = MakeFont(font, dpi_);
-    glyphs_.SetFont(font_, GetSysColor(COLOR_WINDOWTEXT));
+    glyphs_.SetFont(font_, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
     if (previous != nullptr) DeleteObject(previous);
+}
+
+TClientSize TWin32Form::ScreenSize() const
+{
+    return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
 void TWin32Form::ApplyWindowState(TWindowState state)
@@ -151,12 +155,6 @@ void TWin32Form::SetScrollPosition(TScrollAxis axis, int position)
 void TWin32Form::GrowSurface(std::int64_t width, std::int64_t height)
 {
     surface_.GrowToCover({static_cast<LONG>(width), static_cast<LONG>(height)});
-}
-
-// Client units are the surface's pixels.
-TSurfaceRect TWin32Form::ToSurfacePixels(const TClientRect& area) const
-{
-    return {area.Left, area.Top, area.Right(), area.Bottom()};
 }
 
 // The system sends the paint once no input is waiting, so any number of
@@ -207,7 +205,7 @@ void TWin32Form::FollowDensity(int dpi, const RECT& suggested)
     if (dpi > 0) dpi_ = dpi;
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    form_.DensityChanged(Badge());
+    form_.DensityMayHaveChanged(Badge());
     InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -20,9 +20,12 @@ public:
 
     std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) override;
     int ClientDpi() const override { return dpi_; }
+    // Client units are the surface's pixels.
+    double DeviceScale() const override { return 1; }
+    TClientSize ScreenSize() const override;
     void SetCaption(const std::string& caption) override;
     void SetBounds(const TClientRect& outer) override;
-    void SetFont(const TFontDescription& font) override;
+    void SetFont(const TFontDescription& font, double scale, std::uint32_t colour) override;
     void ApplyWindowState(TWindowState state) override;
     void Show(TWindowState state) override;
     void FocusSelf() override { SetFocus(window_); }
@@ -35,7 +38,6 @@ public:
     TPixelPalette Palette() const override;
     void SetBackground(std::uint32_t pixel) override { surface_.SetBackground(pixel); }
     void GrowSurface(std::int64_t width, std::int64_t height) override;
-    TSurfaceRect ToSurfacePixels(const TClientRect& area) const override;
     void Invalidate(std::span<const TSurfaceRect> areas) override;
 
     HWND Handle() const { return window_; }

@@ -322,6 +322,28 @@ TEST_F(MainWindow, APanAfterANewFontDrawsTheCaptionsInIt)
     EXPECT_EQ(Window().Surface(), atOnce);
 }
 
+// Captions are written in the window font's colour: with window text they
+// are grey to black, with red ink red. Region 1's caption, "First", stands
+// from (x + 13, y - 13) of its marker at (x, y).
+TEST_F(MainWindow, CaptionsAreWrittenInTheFontsColour)
+{
+    const auto redInk = [] {
+        for (int y = 667; y < 680; ++y)
+            for (int x = 253; x < 300; ++x) {
+                const QColor c = At(x, y);
+                if (c.red() > 128 && c.green() < 64 && c.blue() < 64) return true;
+            }
+        return false;
+    };
+    StartAndClick();
+    Type(Qt::Key_A, "a");
+    EXPECT_FALSE(redInk());
+    Form1->SetFont({"MS Sans Serif", -11, false, false, clRed});
+    Type(Qt::Key_D, "d");
+    Type(Qt::Key_A, "a");
+    EXPECT_TRUE(redInk());
+}
+
 TEST_F(MainWindow, ARegionOfTwentyMillionVerticesDrawsAndPans)
 {
     dir.Write("raion2.krd", "N\r\nC\r\n2080 2000\r\n20000000\r\n0 0\r\n0 0\r\n0\r\n2000 2000\r\n2100 "

@@ -23,6 +23,8 @@ struct TFakeState {
     int range[2] = {0, 0};
     int position[2] = {0, 0};
     int dpi = 96;
+    double scale = 1;
+    TClientSize screen{1280, 1024};
     const void* focus = nullptr; // a button peer, the form's own state, or nothing
     // What Show does, as a window system might order it.
     std::function<void()> onShow;
@@ -90,9 +92,16 @@ public:
         return peer;
     }
     int ClientDpi() const override { return state_.dpi; }
+    double DeviceScale() const override { return state_.scale; }
+    TClientSize ScreenSize() const override { return state_.screen; }
     void SetCaption(const std::string&) override {}
     void SetBounds(const TClientRect& r) override { outer = r; }
-    void SetFont(const TFontDescription&) override { ++fontsSet; }
+    void SetFont(const TFontDescription&, double scale, std::uint32_t colour) override
+    {
+        ++fontsSet;
+        fontScale = scale;
+        fontColour = colour;
+    }
     void ApplyWindowState(TWindowState) override {}
     void Show(TWindowState) override
     {
@@ -119,22 +128,21 @@ public:
     }
     TPixelHost& PixelHost() override { return surface; }
     TGlyphSource& Glyphs() override { return glyphs_; }
-    TPixelPalette Palette() const override { return {}; }
+    // Window text is not black, so that a colour taken from it shows.
+    TPixelPalette Palette() const override { return {TPixelPalette::TOrder::Xrgb, 0xFF000000, 0xFFF0F0F0, 0xFF102030}; }
     void SetBackground(std::uint32_t) override {}
     void GrowSurface(std::int64_t width, std::int64_t height) override
     {
         surface.width = width;
         surface.height = height;
     }
-    TSurfaceRect ToSurfacePixels(const TClientRect& r) const override
-    {
-        return {r.Left, r.Top, std::int64_t{r.Left} + r.Width, std::int64_t{r.Top} + r.Height};
-    }
     void Invalidate(std::span<const TSurfaceRect>) override {}
 
     TFakeSurface surface;
     TClientRect outer;
     int fontsSet = 0;
+    double fontScale = 0;
+    std::uint32_t fontColour = 0;
     std::vector<TFakeButtonPeer*> buttons;
 
 private:
@@ -314,11 +322,66 @@ TEST_F(FormLayout, AChangeOfDensityRescalesTheButtonAndTheFonts)
     form->SetFont({});
     form->ShowInRecordedState();
     const int fontsBefore = fake->fontsSet;
+    form->DensityMayHaveChanged(TFakeFormPeer::Badge());
+    EXPECT_EQ(fake->fontsSet, fontsBefore) << "nothing changed";
     state.dpi = 192;
-    form->DensityChanged(TFakeFormPeer::Badge());
+    form->DensityMayHaveChanged(TFakeFormPeer::Badge());
     EXPECT_EQ(ButtonPeer().bounds, (TClientRect{320, 1344, 1314, 50}));
     EXPECT_EQ(ButtonPeer().fontDpi, 192);
     EXPECT_EQ(fake->fontsSet, fontsBefore + 1);
+}
+
+// Where the system scales for us, a change of scale is one too: the glyphs
+// follow the new scale, and what is drawn from then on counts in its pixels.
+TEST_F(FormLayout, AChangeOfScaleGivesTheGlyphsTheNewScale)
+{
+    Make();
+    form->SetFont({});
+    form->ShowInRecordedState();
+    EXPECT_EQ(fake->fontScale, 1);
+    state.scale = 2;
+    form->DensityMayHaveChanged(TFakeFormPeer::Badge());
+    EXPECT_EQ(fake->fontScale, 2);
+    EXPECT_EQ(form->ToSurfacePixels({3, 4, 10, 20}), (TSurfaceRect{6, 8, 26, 48}));
+}
+
+// A device pixel that a client unit covers only in part belongs to it: the
+// left and top edges round down, the right and bottom ones up.
+TEST_F(FormLayout, ClientUnitsCoverEveryDevicePixelTheyTouch)
+{
+    struct Case {
+        double scale;
+        TClientRect area;
+        TSurfaceRect pixels;
+    };
+    for (const Case& c : {Case{1, {3, 4, 10, 20}, {3, 4, 13, 24}}, Case{1.25, {1, 1, 2, 2}, {1, 1, 4, 4}},
+                          Case{1.5, {1, 3, 1, 1}, {1, 4, 3, 6}}, Case{1.5, {0, 0, 0, 5}, {}}}) {
+        state.scale = c.scale;
+        Make();
+        EXPECT_EQ(form->ToSurfacePixels(c.area), c.pixels) << c.scale;
+    }
+}
+
+// The surface starts the size of the screen in device pixels, so that a
+// window within it never grows it.
+TEST_F(FormLayout, TheSurfaceStartsTheSizeOfTheScreen)
+{
+    state.screen = {1279, 799};
+    state.inner = {1000, 700};
+    state.scale = 1.5;
+    Make();
+    EXPECT_EQ(fake->surface.Extent(), (TSurfaceRect{0, 0, 1919, 1199}));
+}
+
+// Captions are written in the font's colour, a system colour through the
+// system's palette.
+TEST_F(FormLayout, CaptionsAreWrittenInTheFontsColour)
+{
+    Make();
+    form->SetFont({"MS Sans Serif", -11});
+    EXPECT_EQ(fake->fontColour, 0xFF102030U) << "window text";
+    form->SetFont({"MS Sans Serif", -11, false, false, clRed});
+    EXPECT_EQ(fake->fontColour, 0xFFFF0000U);
 }
 
 } // namespace
