@@ -115,6 +115,8 @@ void DrawRepeatedly(benchmark::State& state, const TRegionTable& regions)
     QImage image(SurfaceSize, QImage::Format_RGB32);
     image.fill(Qt::gray);
     TImageCanvas canvas(image, WindowFont(), QApplication::palette());
+    state.SetLabel(canvas.QtGlyphs.CaptionPath() == TCaptionPath::KeptInk ? "captions: kept ink"
+                                                                          : "captions: Qt writes them");
     for (auto _ : state) {
         DrawMap(canvas, regions, 250, 250);
         benchmark::DoNotOptimize(image.constBits());

@@ -154,7 +154,7 @@ QPoint TQtForm::ScrollPosition() const
 
 void TQtForm::GrowSurface(std::int64_t width, std::int64_t height)
 {
-    surface_.GrowToCover(QSize(static_cast<int>(width), static_cast<int>(height)));
+    surface_.GrowToCover(width, height);
 }
 
 // Qt merges the asks of any number of handlers into one paint, which

@@ -9,19 +9,6 @@
 
 namespace {
 
-// Every colour a pixel can have, in no order, so that any blend's rounding
-// shows somewhere.
-QImage BlendProbeBackground()
-{
-    QImage image(512, 256, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y,
-                           0xFF000000 | ((static_cast<std::uint32_t>(x) * 2654435761U) ^
-                                         (static_cast<std::uint32_t>(y) * 40503U)));
-    return image;
-}
-
 // The rows as an image Qt can paint on, without a copy.
 QImage ImageOver(const TPixelSurface& rows)
 {
@@ -38,7 +25,7 @@ void TQtGlyphs::SetFont(const QFont& font, std::uint32_t colour)
     metrics_.reset();
     colour_ = colour;
     rawFont_ = QRawFont();
-    blendsAsQtDoes_.reset();
+    FontChanged();
 }
 
 const TFontMetrics& TQtGlyphs::Metrics()
@@ -85,12 +72,12 @@ TCaptionPixels TQtGlyphs::Rasterize(std::string_view text)
         one.setRawFont(rawFont_);
         one.setGlyphIndexes({glyphs[i]});
         one.setPositions({positions[i]});
-        KeepInk(one, caption);
+        KeepGlyphInk(one, caption);
     }
     return caption;
 }
 
-void TQtGlyphs::KeepInk(const QGlyphRun& glyph, TCaptionPixels& caption)
+void TQtGlyphs::KeepGlyphInk(const QGlyphRun& glyph, TCaptionPixels& caption)
 {
     const QRect box = glyph.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     if (box.isEmpty()) return;
@@ -101,13 +88,10 @@ void TQtGlyphs::KeepInk(const QGlyphRun& glyph, TCaptionPixels& caption)
         painter.setPen(QColor::fromRgba(colour_));
         painter.drawGlyphRun(QPointF(-box.left(), -box.top()), glyph);
     }
-    // From the baseline's start to the cell's top-left corner.
-    const int dx = box.left(), dy = box.top() + Metrics().Ascent;
-    for (int y = 0; y < ink.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(ink.constScanLine(y));
-        for (int x = 0; x < ink.width(); ++x)
-            if (row[x] != 0) AddInk(caption, x + dx, y + dy, row[x]);
-    }
+    // From the baseline's start to the cell's top-left corner; Qt's pixels
+    // are the ink already.
+    KeepInk(caption, box.left(), box.top() + Metrics().Ascent, ink.width(), ink.height(),
+            [&ink](int x, int y) { return reinterpret_cast<const std::uint32_t*>(ink.constScanLine(y))[x]; });
 }
 
 void TQtGlyphs::WriteItself(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& /*kept*/,
@@ -118,32 +102,4 @@ void TQtGlyphs::WriteItself(const TPixelSurface& rows, std::int32_t x, std::int3
     painter.setPen(QColor::fromRgba(colour_));
     double width = 0;
     painter.drawGlyphRun(QPointF(x, y + Metrics().Ascent), GlyphRun(text, width));
-}
-
-// The probe is written over and over across the background, each row
-// shifted, so that the glyphs' edges meet many of its colours.
-bool TQtGlyphs::InkBlendsAsSystemDoes()
-{
-    if (!blendsAsQtDoes_) {
-        // Glyphs that overlap their neighbours ("rf", "fj") as well as ones
-        // that stand apart, in both scripts.
-        const std::string_view probe = "rf fj fi f) Ag0 \xD0\x96\xD0\xB6 Wy";
-        const TCaptionPixels ink = Rasterize(probe);
-        double width = 0;
-        const QGlyphRun run = GlyphRun(probe, width);
-        QImage byQt = BlendProbeBackground();
-        QImage byInk = byQt;
-        QPainter painter(&byQt);
-        painter.setPen(QColor::fromRgba(colour_));
-        const int rowHeight = Metrics().Height;
-        for (int row = 0; (row + 1) * rowHeight <= byQt.height(); ++row)
-            for (int x = 1 + row * 7 % 31; x < byQt.width(); x += static_cast<int>(width) + 5) {
-                const int y = row * rowHeight;
-                painter.drawGlyphRun(QPointF(x, y + Metrics().Ascent), run);
-                BlendInk(ink.Ink, x, y, PixelsOf(byInk));
-            }
-        painter.end();
-        blendsAsQtDoes_ = byQt == byInk;
-    }
-    return *blendsAsQtDoes_;
 }

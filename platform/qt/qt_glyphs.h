@@ -25,8 +25,6 @@ public:
 
     int CellHeight() override { return Metrics().Height; }
     TCaptionPixels Rasterize(std::string_view text) override;
-    // Where it does not, as with a gamma-corrected blend, Qt draws the glyphs.
-    bool InkBlendsAsSystemDoes() override;
 
     // Looked up when first needed: a window that draws no text never asks
     // the font system, and the first window maps sooner.
@@ -39,11 +37,10 @@ protected:
                      std::string_view text) override;
 
 private:
-    void KeepInk(const QGlyphRun& glyph, TCaptionPixels& caption);
+    void KeepGlyphInk(const QGlyphRun& glyph, TCaptionPixels& caption);
 
     QFont font_;
     std::optional<TFontMetrics> metrics_;
     std::uint32_t colour_ = 0xFF000000;
     QRawFont rawFont_; // the font's face at its size, laid hands on when first needed
-    std::optional<bool> blendsAsQtDoes_;
 };

@@ -1,40 +1,29 @@
 #include "qt_surface.h"
 
-#include "surface_growth.h"
-
 #include <QPainter>
 
-TQtSurface::TQtSurface(QSize initialSize) : size_(initialSize.expandedTo(QSize(1, 1))) {}
+TQtSurface::TQtSurface(QSize initialSize) : TGrowingSurface(0xFFF0F0F0)
+{
+    GrowToCover(initialSize.width(), initialSize.height());
+}
 
 const QImage& TQtSurface::Image()
 {
-    if (image_.isNull()) {
-        image_ = QImage(size_, QImage::Format_RGB32);
-        image_.fill(Background());
-    }
+    Rows();
     return image_;
 }
 
-TPixelSurface TQtSurface::Rows()
+TPixelSurface TQtSurface::MakeRows(int width, int height)
 {
-    Image();
-    return PixelsOf(image_);
-}
-
-void TQtSurface::GrowToCover(QSize size)
-{
-    size_ = size_.expandedTo(size);
-    if (image_.isNull() || size_ == image_.size()) return;
-    QImage larger(size_, QImage::Format_RGB32);
-    CopyIntoGrown(PixelsOf(image_), PixelsOf(larger), background_);
-    image_ = std::move(larger);
+    next_ = QImage(width, height, QImage::Format_RGB32);
+    return PixelsOf(next_);
 }
 
 void TQtSurface::PaintOnto(QPainter& painter, const QRect& area, qreal scale) const
 {
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-    if (image_.isNull())
+    if (!Made())
         painter.fillRect(area, Background());
     else
         painter.drawImage(area.topLeft(), image_, area);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_host.h"
+#include "growing_surface.h"
 
 #include <QColor>
 #include <QImage>
@@ -17,26 +17,22 @@ class QPainter;
 // stretched. It is the size of the screen, grown (keeping its pixels) when
 // the client area outgrows it, never shrunk; it is made when it is first
 // drawn on, since until then it would be all background.
-class TQtSurface final : public TPixelHost {
+class TQtSurface final : public TGrowingSurface {
 public:
     explicit TQtSurface(QSize initialSize);
 
-    TSurfaceRect Extent() const override { return {0, 0, size_.width(), size_.height()}; }
-    TPixelSurface Rows() override;
-    bool Made() const override { return !image_.isNull(); }
-
     const QImage& Image();
-    void SetBackground(std::uint32_t pixel) { background_ = pixel; }
-    QColor Background() const { return QColor::fromRgb(background_); }
-    void GrowToCover(QSize size);
+    QColor Background() const { return QColor::fromRgb(BackgroundPixel()); }
     // Copies the area of the surface, in device pixels, one to one onto the
     // painter's device, whose coordinates are device pixels times `scale`.
     void PaintOnto(QPainter& painter, const QRect& area, qreal scale) const;
 
+protected:
+    TPixelSurface MakeRows(int width, int height) override;
+    void UseNewRows() override { image_ = std::move(next_); }
+
 private:
-    QSize size_;
-    QImage image_;
-    std::uint32_t background_ = 0xFFF0F0F0;
+    QImage image_, next_;
 };
 
 // The rows of a 32-bit image.

@@ -100,7 +100,7 @@ void TWebForm::SetScrollPosition(TScrollAxis axis, int position)
 
 void TWebForm::GrowSurface(std::int64_t width, std::int64_t height)
 {
-    surface_.GrowToCover(static_cast<int>(width), static_cast<int>(height));
+    surface_.GrowToCover(width, height);
 }
 
 // The page paints once before the browser's next frame, whatever number of

@@ -11,6 +11,7 @@ void TWebGlyphs::SetFont(const TFontDescription& font, double scale, std::uint32
     font_ = font;
     scale_ = scale;
     colour_ = colour;
+    FontChanged();
 }
 
 int TWebGlyphs::CellHeight()
@@ -30,11 +31,9 @@ TCaptionPixels TWebGlyphs::Rasterize(std::string_view text)
     WebPage::TakeCaptionCoverage(coverage.data());
     TCaptionPixels caption;
     caption.Width = box.Width;
-    caption.InkBox = {box.Left, box.Top, box.Right, box.Bottom};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t covered = coverage[static_cast<std::size_t>(y) * width + x];
-            if (covered != 0) caption.Ink.push_back({box.Left + x, box.Top + y, PremultipliedInk(colour_, covered)});
-        }
+    KeepInk(caption, box.Left, box.Top, width, height, [&](int x, int y) {
+        const std::uint8_t covered = coverage[static_cast<std::size_t>(y) * width + x];
+        return covered == 0 ? 0 : PremultipliedInk(colour_, covered);
+    });
     return caption;
 }

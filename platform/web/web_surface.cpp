@@ -1,24 +1,13 @@
 #include "web_surface.h"
 
-#include "surface_growth.h"
-
-#include <algorithm>
-
-TWebSurface::TWebSurface(int width, int height, std::uint32_t background)
-    : width_(std::max(width, 1)),
-      height_(std::max(height, 1)),
-      background_(background),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_)
+TWebSurface::TWebSurface(int width, int height, std::uint32_t background) : TGrowingSurface(background)
 {
+    GrowToCover(width, height);
+    Rows(); // the page copies from it from the start
 }
 
-void TWebSurface::GrowToCover(int width, int height)
+TPixelSurface TWebSurface::MakeRows(int width, int height)
 {
-    const int grownWidth = std::max(width_, width), grownHeight = std::max(height_, height);
-    if (grownWidth == width_ && grownHeight == height_) return;
-    std::vector<std::uint32_t> grown(static_cast<std::size_t>(grownWidth) * static_cast<std::size_t>(grownHeight));
-    CopyIntoGrown(Rows(), {grown.data(), grownWidth, grownHeight, grownWidth}, background_);
-    pixels_ = std::move(grown);
-    width_ = grownWidth;
-    height_ = grownHeight;
+    next_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    return {next_.data(), width, height, width};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_host.h"
+#include "growing_surface.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,22 +11,18 @@
 // bytes R, G, B, A in memory, as the canvas takes them; it counts in device
 // pixels, grows (keeping its pixels) when the client area outgrows it, and
 // never shrinks.
-class TWebSurface final : public TPixelHost {
+class TWebSurface final : public TGrowingSurface {
 public:
     TWebSurface(int width, int height, std::uint32_t background);
 
-    TSurfaceRect Extent() const override { return {0, 0, width_, height_}; }
-    TPixelSurface Rows() override { return {pixels_.data(), width_, height_, width_}; }
+    int Width() const { return static_cast<int>(Extent().Right); }
+    int Height() const { return static_cast<int>(Extent().Bottom); }
+    const std::uint32_t* Data() { return Rows().Pixels; }
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    const std::uint32_t* Data() const { return pixels_.data(); }
-    void SetBackground(std::uint32_t pixel) { background_ = pixel; }
-    void GrowToCover(int width, int height);
+protected:
+    TPixelSurface MakeRows(int width, int height) override;
+    void UseNewRows() override { pixels_ = std::move(next_); }
 
 private:
-    int width_;
-    int height_;
-    std::uint32_t background_;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t> pixels_, next_;
 };

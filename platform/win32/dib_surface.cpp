@@ -1,26 +1,23 @@
 #include "dib_surface.h"
 
 #include "ellipse_fill.h"
-#include "surface_growth.h"
 
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 
+// Made at once: GDI writes on its device context, which needs a bitmap.
 TDibSurface::TDibSurface(SIZE initialSize, std::uint32_t background)
-    : dc_(CreateCompatibleDC(nullptr)),
-      size_{std::max<LONG>(initialSize.cx, 1), std::max<LONG>(initialSize.cy, 1)},
-      background_(background)
+    : TGrowingSurface(background), dc_(CreateCompatibleDC(nullptr))
 {
     if (dc_ == nullptr) throw std::runtime_error("Error creating window device context");
+    GrowToCover(initialSize.cx, initialSize.cy);
     try {
-        bitmap_ = MakeBitmap(size_, bits_);
+        Rows();
     } catch (...) {
         DeleteDC(dc_);
         throw;
     }
-    original_ = SelectObject(dc_, bitmap_);
-    Clear();
 }
 
 TDibSurface::~TDibSurface()
@@ -30,45 +27,34 @@ TDibSurface::~TDibSurface()
     DeleteDC(dc_);
 }
 
-HBITMAP TDibSurface::MakeBitmap(SIZE size, std::uint32_t*& bits)
+TPixelSurface TDibSurface::MakeRows(int width, int height)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy; // rows top to bottom
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // rows top to bottom
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* memory = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
-    if (bitmap == nullptr) throw std::bad_alloc();
-    bits = static_cast<std::uint32_t*>(memory);
-    return bitmap;
+    next_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
+    if (next_ == nullptr) throw std::bad_alloc();
+    return {static_cast<std::uint32_t*>(memory), width, height, width};
 }
 
-TPixelSurface TDibSurface::Rows()
+void TDibSurface::UseNewRows()
 {
-    GdiFlush();
-    return {bits_, static_cast<int>(size_.cx), static_cast<int>(size_.cy), size_.cx};
-}
-
-void TDibSurface::GrowToCover(SIZE size)
-{
-    const SIZE grown{std::max(size_.cx, size.cx), std::max(size_.cy, size.cy)};
-    if (grown.cx == size_.cx && grown.cy == size_.cy) return;
-    std::uint32_t* bits = nullptr;
-    const HBITMAP larger = MakeBitmap(grown, bits);
-    CopyIntoGrown(Rows(), {bits, static_cast<int>(grown.cx), static_cast<int>(grown.cy), grown.cx}, background_);
-    SelectObject(dc_, larger);
-    DeleteObject(bitmap_);
-    bitmap_ = larger;
-    bits_ = bits;
-    size_ = grown;
+    const HGDIOBJ previous = SelectObject(dc_, next_);
+    if (original_ == nullptr) original_ = previous;
+    if (bitmap_ != nullptr) DeleteObject(bitmap_);
+    bitmap_ = next_;
+    next_ = nullptr;
 }
 
 void TDibSurface::Clear()
 {
-    FillArea(Rows(), 0, 0, size_.cx, size_.cy, background_);
+    const TPixelSurface rows = Rows();
+    FillArea(rows, 0, 0, rows.Width, rows.Height, BackgroundPixel());
 }
 
 void TDibSurface::PaintOnto(HDC target, const RECT& area) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_host.h"
+#include "growing_surface.h"
 
 #include "win32_api.h"
 
@@ -12,7 +12,7 @@
 // and painting the window only copies it. It counts in device pixels, is
 // the size of the screen, and grows (keeping its pixels) when the client
 // area outgrows it, never shrinks. Its pixels are GDI's: 0x00RRGGBB.
-class TDibSurface final : public TPixelHost {
+class TDibSurface final : public TGrowingSurface {
 public:
     TDibSurface(SIZE initialSize, std::uint32_t background);
     TDibSurface(const TDibSurface&) = delete;
@@ -20,27 +20,23 @@ public:
     ~TDibSurface() override;
 
     HDC Dc() const { return dc_; }
-    SIZE Size() const { return size_; }
-    TSurfaceRect Extent() const override { return {0, 0, size_.cx, size_.cy}; }
-    // GDI's own drawing on the device context is done first.
-    TPixelSurface Rows() override;
+    SIZE Size() const { return {static_cast<LONG>(Extent().Right), static_cast<LONG>(Extent().Bottom)}; }
 
-    void SetBackground(std::uint32_t pixel) { background_ = pixel; }
-    void GrowToCover(SIZE size);
     // All of it to the background.
     void Clear();
     // Copies the area, in client coordinates, onto the window's device context.
     void PaintOnto(HDC target, const RECT& area) const;
 
-private:
-    HBITMAP MakeBitmap(SIZE size, std::uint32_t*& bits);
+protected:
+    TPixelSurface MakeRows(int width, int height) override;
+    void UseNewRows() override;
+    // GDI's own drawing on the device context is done first.
+    void Flush() override { GdiFlush(); }
 
+private:
     HDC dc_;
-    HBITMAP bitmap_ = nullptr;
+    HBITMAP bitmap_ = nullptr, next_ = nullptr;
     HGDIOBJ original_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
-    SIZE size_;
-    std::uint32_t background_;
 };
 
 // A colour GDI names as 0x00BBGGRR, as one of the surface's pixels.

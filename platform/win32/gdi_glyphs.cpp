@@ -34,7 +34,7 @@ void TGdiGlyphs::SetFont(HFONT font, COLORREF colour)
     font_ = font;
     colour_ = colour;
     SelectObject(measure_, font_);
-    blendsAsGdiDoes_.reset();
+    FontChanged();
 }
 
 int TGdiGlyphs::CellHeight()
@@ -70,13 +70,11 @@ TCaptionPixels TGdiGlyphs::Rasterize(std::string_view text)
     WriteWithGdi(scratch.Dc(), margin, margin, wide);
     const TPixelSurface rows = scratch.Rows();
     const std::uint32_t ink = DibPixel(colour_);
-    for (int y = 0; y < rows.Height; ++y)
-        for (int x = 0; x < rows.Width; ++x) {
-            const std::uint32_t pixel = rows.Row(y)[x];
-            const std::uint32_t coverage = 0xFF - std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
-            if (coverage == 0) continue;
-            AddInk(caption, x - margin, y - margin, PremultipliedInk(ink, coverage));
-        }
+    KeepInk(caption, -margin, -margin, rows.Width, rows.Height, [&rows, ink](int x, int y) {
+        const std::uint32_t pixel = rows.Row(y)[x];
+        const std::uint32_t coverage = 0xFF - std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
+        return coverage == 0 ? 0 : PremultipliedInk(ink, coverage);
+    });
     return caption;
 }
 
@@ -97,28 +95,4 @@ void TGdiGlyphs::WriteItself(const TPixelSurface& rows, std::int32_t x, std::int
                  ToWide(CaptionToText(text)));
     const TPixelSurface back = scratch.Rows();
     for (int row = 0; row < height; ++row) std::copy_n(back.Row(row), width, rows.Row(area.Top + row) + area.Left);
-}
-
-bool TGdiGlyphs::InkBlendsAsSystemDoes()
-{
-    if (!blendsAsGdiDoes_) {
-        const std::string_view probe = "Ag0 \xD0\x96\xD0\xB6 Wy";
-        TDibSurface byGdi({96, 32}, 0), byInk({96, 32}, 0);
-        for (TDibSurface* surface : {&byGdi, &byInk}) {
-            const TPixelSurface rows = surface->Rows();
-            for (int y = 0; y < rows.Height; ++y)
-                for (int x = 0; x < rows.Width; ++x)
-                    rows.Row(y)[x] =
-                        static_cast<std::uint32_t>(x * 255 / 95 << 16 | y * 255 / 31 << 8 | ((x * 7 + y * 13) & 0xFF));
-        }
-        SetTextColor(byGdi.Dc(), colour_);
-        WriteWithGdi(byGdi.Dc(), 3, 3, ToWide(CaptionToText(probe)));
-        BlendInk(Rasterize(probe).Ink, 3, 3, byInk.Rows());
-        const TPixelSurface a = byGdi.Rows(), b = byInk.Rows();
-        bool same = true;
-        for (int y = 0; y < a.Height && same; ++y)
-            for (int x = 0; x < a.Width && same; ++x) same = ((a.Row(y)[x] ^ b.Row(y)[x]) & 0xFFFFFF) == 0;
-        blendsAsGdiDoes_ = same;
-    }
-    return *blendsAsGdiDoes_;
 }

@@ -5,7 +5,6 @@
 #include "win32_api.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 // Captions as GDI writes them in one font and colour. Each is written once
@@ -25,8 +24,6 @@ public:
 
     int CellHeight() override;
     TCaptionPixels Rasterize(std::string_view text) override;
-    // Whether blending the kept ink gives the pixels GDI's own TextOut gives.
-    bool InkBlendsAsSystemDoes() override;
 
 protected:
     void WriteItself(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
@@ -38,5 +35,4 @@ private:
     HDC measure_;
     HFONT font_ = nullptr;
     COLORREF colour_ = 0;
-    std::optional<bool> blendsAsGdiDoes_;
 };

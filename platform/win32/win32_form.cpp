@@ -154,7 +154,7 @@ void TWin32Form::SetScrollPosition(TScrollAxis axis, int position)
 
 void TWin32Form::GrowSurface(std::int64_t width, std::int64_t height)
 {
-    surface_.GrowToCover({static_cast<LONG>(width), static_cast<LONG>(height)});
+    surface_.GrowToCover(width, height);
 }
 
 // The system sends the paint once no input is waiting, so any number of

@@ -145,4 +145,47 @@ TEST_F(PixelCanvasCaptions, CaptionsAcrossOrFarPastTheEdgeAreCutOrSkipped)
     EXPECT_EQ(inked, 2U); // the block's top row at (-1 .. 1, 19), cut to 0 and 1
 }
 
+// A source whose own writing is its ink less one unit of red: not what
+// blending its ink gives, so it writes its captions itself.
+class TOwnWriting final : public TGlyphSource {
+public:
+    bool ownBlend = false;
+    int written = 0;
+    int CellHeight() override { return 4; }
+    TCaptionPixels Rasterize(std::string_view) override
+    {
+        TCaptionPixels caption{4.5, {}, {}};
+        AddInk(caption, 1, 1, 0x80402010);
+        return caption;
+    }
+
+protected:
+    void WriteItself(const TPixelSurface& rows, std::int32_t x, std::int32_t y, const TCaptionPixels& kept,
+                     std::string_view text) override
+    {
+        ++written;
+        TGlyphSource::WriteItself(rows, x, y, kept, text);
+        if (!ownBlend) return;
+        const std::int64_t px = x + 1, py = y + 1;
+        if (px >= 0 && py >= 0 && px < rows.Width && py < rows.Height) rows.Row(py)[px] -= 0x10000;
+    }
+};
+
+// The source's choice of path, as tests and benchmarks read it: kept ink
+// where the system's writing is the ink's blend, the system's writing
+// where it is not; and Write takes that path.
+TEST(GlyphSource, KeptInkWhereItBlendsAsTheSystemWritesOtherwiseTheSystemsWriting)
+{
+    for (const bool ownBlend : {false, true}) {
+        TOwnWriting glyphs;
+        glyphs.ownBlend = ownBlend;
+        EXPECT_EQ(glyphs.CaptionPath(), ownBlend ? TCaptionPath::SystemWriting : TCaptionPath::KeptInk);
+        const int probed = glyphs.written;
+        std::vector<std::uint32_t> pixels(16 * 8, 0xFF808080);
+        const TCaptionPixels kept = glyphs.Rasterize("a");
+        glyphs.Write({pixels.data(), 16, 8, 16}, 2, 2, kept, "a");
+        EXPECT_EQ(glyphs.written - probed, ownBlend ? 1 : 0) << ownBlend;
+    }
+}
+
 } // namespace

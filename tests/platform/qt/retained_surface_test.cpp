@@ -197,7 +197,7 @@ TEST(TextLayouts, KeptInkGivesThePixelsOfQtsTextDrawing)
         const QFont font = ToQFont({"MS Sans Serif", -11}, scale);
         TQtGlyphs glyphs;
         glyphs.SetFont(font, 0xFF000000);
-        ASSERT_TRUE(glyphs.InkBlendsAsSystemDoes()) << "scale " << scale;
+        ASSERT_TRUE(glyphs.CaptionPath() == TCaptionPath::KeptInk) << "scale " << scale;
         std::mt19937 random(5);
         QImage byQt(400, 60, QImage::Format_RGB32);
         for (int y = 0; y < byQt.height(); ++y)
@@ -227,7 +227,7 @@ TEST(TextLayouts, OverlappingGlyphsBlendAsQtBlendsThemInAnyColour)
             for (const QColor& colour : colours) {
                 TQtGlyphs glyphs;
                 glyphs.SetFont(ToQFont({"MS Sans Serif", -11}, scale), colour.rgba());
-                ASSERT_TRUE(glyphs.InkBlendsAsSystemDoes());
+                ASSERT_TRUE(glyphs.CaptionPath() == TCaptionPath::KeptInk);
                 QImage byQt(300, 60, QImage::Format_RGB32);
                 std::mt19937 random(3);
                 for (int y = 0; y < byQt.height(); ++y)

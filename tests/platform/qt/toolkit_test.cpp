@@ -54,7 +54,7 @@ TEST(RetainedSurface, GrowsKeepingItsPixelsAndNeverShrinks)
     surface.SetBackground(canvas.BackgroundPixel());
     canvas.Brush.SetColor(clRed);
     canvas.Ellipse(0, 0, 5, 5);
-    surface.GrowToCover(QSize(20, 8));
+    surface.GrowToCover(20, 8);
     EXPECT_EQ(surface.Image().size(), QSize(20, 10));
     EXPECT_EQ(surface.Image().pixelColor(2, 2), QColor(Qt::red));
     EXPECT_EQ(surface.Image().pixelColor(15, 5), QColor(Qt::green));

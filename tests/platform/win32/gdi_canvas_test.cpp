@@ -163,7 +163,7 @@ TEST_F(GdiCanvas, TextFarOutsideDrawsNothing)
 TEST(GdiGlyphs, KeptInkGivesThePixelsOfGdisTextOut)
 {
     TDibCanvasParts byGdi({400, 60}, 0), byInk({400, 60}, 0);
-    ASSERT_TRUE(byInk.Glyphs.InkBlendsAsSystemDoes());
+    ASSERT_TRUE(byInk.Glyphs.CaptionPath() == TCaptionPath::KeptInk);
     for (TDibSurface* s : {&byGdi.Surface, &byInk.Surface}) {
         const TPixelSurface rows = s->Rows();
         for (int y = 0; y < rows.Height; ++y)
