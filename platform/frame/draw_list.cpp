@@ -109,8 +109,7 @@ void TDrawList::Cover(const TCommand& command, bool first)
                                         std::max(coordinates_.Right, b.Right), std::max(coordinates_.Bottom, b.Bottom)};
 }
 
-std::optional<TMove> TDrawList::MoveTo(const TCommand& call, const TCommand& next,
-                                      std::span<const TPoint> points) const
+std::optional<TMove> TDrawList::MoveTo(const TCommand& call, const TCommand& next, std::span<const TPoint> points) const
 {
     switch (call.Operation) {
     case TOperation::Polygon: {

@@ -34,6 +34,20 @@ start_program() {
     read -r X Y _ _ <<<"$(field "$VIEW" 3)"
     DX=$((X * $2)) DY=$((Y * $2))
 }
+# window_ready FILE SCALE: the program's window, where sway says it is now,
+# shows its button's teal caption in a screenshot into FILE: it is mapped,
+# placed and painted. Sets VIEW, X, Y, DX and DY again. sway's own
+# background is grey (3F3F3F), so a pixel that is merely not black says
+# nothing of the window.
+window_ready() {
+    local width height
+    VIEW=$(first_line read_view_of "$APP" Form1) || return 1
+    read -r X Y width height <<<"$(field "$VIEW" 3)"
+    DX=$((X * $2)) DY=$((Y * $2))
+    screenshot "$1" || return 1
+    [ "$(convert "$1" -crop "$((width * $2))x$((height * $2))+$DX+$DY" +repage -fill black +opaque "#008080" \
+        -fill white -opaque "#008080" -format '%[fx:round(mean * w * h)]' info:)" -gt 10 ]
+}
 # A program that does not end within the deadline fails the check; it does
 # not hang the test.
 close_program() { # close_program DESCRIPTION
@@ -52,7 +66,7 @@ check "the window Form1 appears" test -n "$VIEW"
 check "and has the focus" equals "$(field "$VIEW" 2)" true
 check "it names the desktop entry" equals "$(field "$VIEW" 5)" mordovia-map
 read -r _ _ CW CH <<<"$(field "$VIEW" 3)"
-screenshot_until "$WORK/ready.png" painted "$WORK/ready.png" $((DX + 480)) $((DY + 750))
+check "it shows its button" until_true window_ready "$WORK/ready.png" 1
 wtype adws # one string: wtype puts a space between its arguments
 check "no map before the click" not_red_at "$WORK/ready.png" 250 680
 click $((X + 480)) $((Y + 684))
@@ -89,7 +103,7 @@ check "nothing on standard error" equals "$(cat "$WORK/program.err")" ""
 # --- Space and Return on the button draw the map too ---
 for key in space Return; do
     start_program "$PROGRAM" 1
-    screenshot_until "$WORK/ready.png" painted "$WORK/ready.png" $((DX + 480)) $((DY + 750))
+    until_true window_ready "$WORK/ready.png" 1
     wtype -k "$key"
     check "$key draws the map" screenshot_until "$WORK/key.png" red_at "$WORK/key.png" 250 680
     check "$key: the disc stands at x - 7 .. x + 5" \
@@ -128,7 +142,7 @@ close_program "it closes with 0"
 cd "$WORK/map"
 swaymsg -q output HEADLESS-1 scale 2
 start_program "$PROGRAM" 2
-screenshot_until "$WORK/ready2.png" painted "$WORK/ready2.png" $((DX + 40)) $((DY + 40))
+check "scale 2: it shows its button" until_true window_ready "$WORK/ready2.png" 2
 wtype -k space
 check "scale 2: the marker stands at the map point's device pixel" \
     screenshot_until "$WORK/drawn2.png" red_at "$WORK/drawn2.png" 249 679
