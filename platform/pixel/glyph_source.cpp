@@ -53,11 +53,13 @@ TCaptionPath TGlyphSource::ProbePath()
     const TPixelSurface inkRows{byInk.data(), ProbeWidth, ProbeHeight, ProbeWidth};
     const int rowHeight = CellHeight() > 0 ? CellHeight() : 1;
     const int step = static_cast<int>(ink.Width) + 5;
-    for (int row = 0; (row + 1) * rowHeight <= ProbeHeight; ++row)
+    for (int row = 0; (row + 1) * rowHeight <= ProbeHeight; ++row) {
+        const int y = row * rowHeight;
         for (int x = 1 + row * 7 % 31; x < ProbeWidth; x += step) {
-            WriteItself(systemRows, x, row * rowHeight, ink, Probe);
-            BlendInk(ink.Ink, x, row * rowHeight, inkRows);
+            WriteItself(systemRows, x, y, ink, Probe);
+            BlendInk(ink.Ink, x, y, inkRows);
         }
+    }
     return SameColours(bySystem, byInk) ? TCaptionPath::KeptInk : TCaptionPath::SystemWriting;
 }
 
