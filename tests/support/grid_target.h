@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw_target.h"
+#include "wrapping.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,6 +38,21 @@ public:
     {
         TSurfaceRect box{points[0].X, points[0].Y, points[0].X, points[0].Y};
         for (const TPoint& p : points) box = Union(box, {p.X, p.Y, std::int64_t{p.X} + 1, std::int64_t{p.Y} + 1});
+        Fill(box, BrushValue(1));
+        ++Figures;
+    }
+    // The same box, from the map points less the offset, with no copy.
+    void ShiftedPolygon(std::span<const TMapPoint> points, std::int32_t ox, std::int32_t oy,
+                        std::vector<TPoint>& /*shifted*/) override
+    {
+        if (points.empty()) return;
+        const auto at = [ox, oy](const TMapPoint& p) { return TPoint{WrappingSub(p.X, ox), WrappingSub(p.Y, oy)}; };
+        const TPoint first = at(points[0]);
+        TSurfaceRect box{first.X, first.Y, first.X, first.Y};
+        for (const TMapPoint& m : points) {
+            const TPoint p = at(m);
+            box = Union(box, {p.X, p.Y, std::int64_t{p.X} + 1, std::int64_t{p.Y} + 1});
+        }
         Fill(box, BrushValue(1));
         ++Figures;
     }
