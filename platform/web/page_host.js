@@ -29,8 +29,7 @@ class MordoviaHost {
     this.root = root;
     this.form = 0;
     this.buttons = [];
-    this.dialogs = [];
-    this.reports = 0;
+    this.dialogs = new MordoviaErrorDialogs(root, () => this.revealWhenNoReportWaits());
     this.formShowRequested = false;
     this.revealed = false;
     this.wantFocus = null;
@@ -57,11 +56,7 @@ class MordoviaHost {
     this.scroller.tabIndex = -1;
     this.content = make('div', 'form-content', this.scroller);
     this.controls = make('div', 'form-controls', this.window);
-    this.textCanvas = document.createElement('canvas');
-    this.textContext = this.textCanvas.getContext('2d', {willReadFrequently: true});
-    // Measuring a font of a given cell height on a context of its own
-    // leaves the captions' font alone.
-    this.fontProbe = document.createElement('canvas').getContext('2d');
+    this.captions = new MordoviaCaptionCanvas();
     this.listen(this.scroller, 'keydown', (event) => this.keyDown(event));
     this.listen(this.scroller, 'scroll', () => this.tell('scrolled'));
     // A click on the client area moves the focus nowhere, as on the desktop,
@@ -117,6 +112,7 @@ class MordoviaHost {
 
   dispose() {
     this.disposed = true;
+    this.dialogs.disposed = true;
     // A load still reading a picked folder stops.
     if (this.module.pickedFolder) this.module.pickedFolder.abandoned = true;
     for (const remove of this.listeners) remove();
@@ -141,7 +137,7 @@ class MordoviaHost {
   // Back where the form wants the focus, from nothing; or from the page's
   // own control when its chooser has closed.
   refocus(fromTheChooser = false) {
-    if (!this.revealed || this.disposed || this.dialogs.length > 0 || !this.wantFocus) return;
+    if (!this.revealed || this.disposed || this.dialogs.waiting() || !this.wantFocus) return;
     const active = document.activeElement;
     if (!fromTheChooser && active && active !== document.body && active !== this.wantFocus) return;
     this.wantFocus.focus({preventScroll: true});
@@ -240,7 +236,7 @@ class MordoviaHost {
   }
 
   revealWhenNoReportWaits() {
-    if (!this.formShowRequested || this.revealed || this.dialogs.length > 0) return;
+    if (!this.formShowRequested || this.revealed || this.dialogs.waiting()) return;
     this.revealed = true;
     this.window.classList.add('shown');
     this.resized();
@@ -305,7 +301,7 @@ class MordoviaHost {
 
   setButtonFont(button, family, height, bold, italic, rgb) {
     const style = this.buttons[button].style;
-    style.font = this.fontOf(family, height, 1, bold, italic);
+    style.font = MordoviaCaptionCanvas.fontOf(family, height, 1, bold, italic);
     style.color = MordoviaHost.cssColour(rgb);
   }
 
@@ -321,19 +317,6 @@ class MordoviaHost {
     return `rgb(${rgb & 255}, ${(rgb >> 8) & 255}, ${(rgb >> 16) & 255})`;
   }
 
-  // The face is looked for first; the bundled stand-in takes its place
-  // where the system has none.
-  fontOf(family, height, scale, bold, italic) {
-    const font = (pixels) =>
-      `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels}px "${family.replace(/["\\]/g, '')}", "Mordovia Sans"`;
-    if (height <= 0) return font(Math.max(1, Math.round(-height * scale)));
-    const context = this.fontProbe;
-    context.font = font(100);
-    const metrics = context.measureText('0');
-    const cellAt100 = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
-    return font(Math.max(1, Math.round(height * scale * 100 / cellAt100)));
-  }
-
   // A system colour as the browser resolves it, as 0xBBGGRR.
   systemColour(which) {
     const probe = document.createElement('span');
@@ -344,96 +327,6 @@ class MordoviaHost {
     return parts[0] | (parts[1] << 8) | (parts[2] << 16);
   }
 
-  setCanvasFont(family, height, scale, bold, italic) {
-    this.textContext.font = this.fontOf(family, height, scale, bold, italic);
-    this.textContext.fontKerning = 'none';
-    const metrics = this.textContext.measureText('0');
-    this.fontAscent = Math.round(metrics.fontBoundingBoxAscent);
-    this.fontHeight = this.fontAscent + Math.round(metrics.fontBoundingBoxDescent);
-    return this.fontHeight;
-  }
-
-  // The coverage of the caption rasterized last, once.
-  takeCaptionCoverage() {
-    const coverage = this.lastCoverage;
-    this.lastCoverage = null;
-    return coverage;
-  }
-
-  // The text in black on a clear canvas, with room around its cell for
-  // overhangs; the kept coverage is cut to the pixels with ink.
-  rasterizeCaption(text) {
-    const context = this.textContext;
-    const margin = this.fontHeight;
-    const width = Math.ceil(context.measureText(text).width);
-    const canvasWidth = width + 2 * margin, canvasHeight = this.fontHeight + 2 * margin;
-    if (this.textCanvas.width < canvasWidth || this.textCanvas.height < canvasHeight) {
-      const font = context.font;
-      this.textCanvas.width = Math.max(this.textCanvas.width, canvasWidth);
-      this.textCanvas.height = Math.max(this.textCanvas.height, canvasHeight);
-      context.font = font; // a resized canvas forgets its state
-      context.fontKerning = 'none';
-    }
-    context.clearRect(0, 0, canvasWidth, canvasHeight);
-    context.fillStyle = '#000';
-    context.textBaseline = 'alphabetic';
-    context.fillText(text, margin, margin + this.fontAscent);
-    const pixels = context.getImageData(0, 0, canvasWidth, canvasHeight).data;
-    let left = canvasWidth, top = canvasHeight, right = 0, bottom = 0;
-    for (let y = 0; y < canvasHeight; ++y)
-      for (let x = 0; x < canvasWidth; ++x)
-        if (pixels[(y * canvasWidth + x) * 4 + 3] !== 0) {
-          left = Math.min(left, x); right = Math.max(right, x + 1);
-          top = Math.min(top, y); bottom = Math.max(bottom, y + 1);
-        }
-    if (left >= right) left = right = top = bottom = margin;
-    const coverage = new Uint8Array(Math.max(0, (right - left) * (bottom - top)));
-    for (let y = top; y < bottom; ++y)
-      for (let x = left; x < right; ++x)
-        coverage[(y - top) * (right - left) + (x - left)] = pixels[(y * canvasWidth + x) * 4 + 3];
-    this.lastCoverage = coverage;
-    const advance = context.measureText(text).width;
-    return {width: advance, left: left - margin, top: top - margin, right: right - margin, bottom: bottom - margin};
-  }
-
-  showErrorBox(caption, text) {
-    if (this.disposed) return;
-    const dialog = document.createElement('dialog');
-    dialog.className = 'error-box';
-    dialog.lang = 'en';
-    dialog.setAttribute('role', 'alertdialog');
-    const id = `error-box-${++this.reports}`;
-    dialog.setAttribute('aria-labelledby', `${id}-title`);
-    dialog.setAttribute('aria-describedby', `${id}-text`);
-    const title = document.createElement('div');
-    title.id = `${id}-title`;
-    title.className = 'error-box-title';
-    title.textContent = caption;
-    const body = document.createElement('div');
-    body.className = 'error-box-body';
-    const icon = document.createElement('img');
-    icon.src = 'stop.svg';
-    icon.alt = '';
-    icon.className = 'error-box-icon';
-    const message = document.createElement('p');
-    message.id = `${id}-text`;
-    message.textContent = text;
-    body.append(icon, message);
-    const ok = document.createElement('button');
-    ok.type = 'button';
-    ok.textContent = 'OK';
-    ok.addEventListener('click', () => dialog.close());
-    dialog.append(title, body, ok);
-    dialog.addEventListener('close', () => {
-      dialog.remove();
-      this.dialogs.splice(this.dialogs.indexOf(dialog), 1);
-      if (this.dialogs.length > 0) this.dialogs[0].showModal();
-      this.revealWhenNoReportWaits();
-    });
-    this.root.appendChild(dialog);
-    this.dialogs.push(dialog);
-    if (this.dialogs.length === 1) dialog.showModal();
-  }
 }
 
 // Tests of the layers below run the same script under node, with no page.

@@ -14,17 +14,17 @@ namespace {
 // holds the form's window back until every report before it is closed.
 void ShowWebErrorBox(const TErrorReport& report)
 {
-    WebPage::ShowErrorBox(report.Caption.c_str(), report.Text.c_str());
+    mordovia_page_show_error_box(report.Caption.c_str(), report.Text.c_str());
 }
 
 std::u16string WebLowerCase(std::u16string_view text)
 {
     const int length = static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max() / 4));
     std::u16string lower(static_cast<std::size_t>(length) * 3, u'\0');
-    int written = WebPage::LowerCase(text.data(), length, lower.data(), static_cast<int>(lower.size()));
+    int written = mordovia_page_lower_case(text.data(), length, lower.data(), static_cast<int>(lower.size()));
     if (written > static_cast<int>(lower.size())) {
         lower.resize(static_cast<std::size_t>(written));
-        written = WebPage::LowerCase(text.data(), length, lower.data(), written);
+        written = mordovia_page_lower_case(text.data(), length, lower.data(), written);
     }
     lower.resize(static_cast<std::size_t>(written));
     return lower;

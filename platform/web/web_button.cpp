@@ -3,36 +3,36 @@
 #include "web_page.h"
 #include "web_palette.h"
 
-TWebButton::TWebButton(TButton& button) : button_(button), element_(WebPage::AddButton(this)) {}
+TWebButton::TWebButton(TButton& button) : button_(button), element_(mordovia_page_add_button(this)) {}
 
 void TWebButton::SetCaption(const std::string& caption)
 {
-    WebPage::SetButtonCaption(element_, caption.c_str());
+    mordovia_page_set_button_caption(element_, caption.c_str());
 }
 
 // The browser scales CSS pixels to the screen itself.
 void TWebButton::SetFont(const TFontDescription& font, int /*dpi*/)
 {
-    WebPage::SetButtonFont(element_, font.Name.c_str(), font.Height, font.Bold, font.Italic,
-                           BrowserPalette().Pixel(font.Color) & 0xFFFFFF);
+    mordovia_page_set_button_font(element_, font.Name.c_str(), font.Height, font.Bold, font.Italic,
+                                  BrowserPalette().Pixel(font.Color) & 0xFFFFFF);
 }
 
 void TWebButton::MoveTo(const TClientRect& bounds)
 {
-    WebPage::MoveButton(element_, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    mordovia_page_move_button(element_, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
 void TWebButton::SetShown(bool shown)
 {
-    WebPage::ShowButton(element_, shown);
+    mordovia_page_show_button(element_, shown);
 }
 
 void TWebButton::Focus()
 {
-    WebPage::FocusButton(element_);
+    mordovia_page_focus_button(element_);
 }
 
 bool TWebButton::Focused() const
 {
-    return WebPage::ButtonFocused(element_);
+    return mordovia_page_button_focused(element_);
 }

@@ -1,6 +1,6 @@
 // What the page (page_host.js) tells the program: each event names the
-// peer it is for. The form attaches itself here, which also links these
-// in, and their own attribute exports them.
+// peer it is for, and their own attribute exports them. The forms the page
+// tells of are made here, which links the events in.
 
 #include "web_button.h"
 #include "web_form.h"
@@ -8,17 +8,9 @@
 
 #include <emscripten/emscripten.h>
 
-namespace {
-
-// clang-format off
-EM_JS(void, JsAttachForm, (void* form), { Module.host.attachForm(form); });
-// clang-format on
-
-} // namespace
-
-void WebPage::AttachForm(TWebForm* form)
+std::unique_ptr<TFormPeer> MakeWebFormPeer(TForm& form)
 {
-    JsAttachForm(form);
+    return std::make_unique<TWebForm>(form);
 }
 
 extern "C" {

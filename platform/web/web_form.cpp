@@ -15,19 +15,14 @@ int AxisOf(TScrollAxis axis)
 
 } // namespace
 
-std::unique_ptr<TFormPeer> MakeWebFormPeer(TForm& form)
-{
-    return std::make_unique<TWebForm>(form);
-}
-
 TWebForm::TWebForm(TForm& form) : form_(form), palette_(BrowserPalette()), surface_(1, 1, palette_.ButtonFace)
 {
-    WebPage::AttachForm(this);
+    mordovia_page_attach_form(this);
 }
 
 TWebForm::~TWebForm()
 {
-    WebPage::AttachForm(nullptr);
+    mordovia_page_attach_form(nullptr);
 }
 
 std::unique_ptr<TButtonPeer> TWebForm::MakeButtonPeer(TButton& button)
@@ -37,7 +32,7 @@ std::unique_ptr<TButtonPeer> TWebForm::MakeButtonPeer(TButton& button)
 
 void TWebForm::SetCaption(const std::string& caption)
 {
-    WebPage::SetTitle(caption.c_str());
+    mordovia_page_set_title(caption.c_str());
 }
 
 // The page fills the browser's viewport; it has no bounds of its own.
@@ -52,50 +47,50 @@ void TWebForm::SetFont(const TFontDescription& font, double scale, std::uint32_t
 
 double TWebForm::DeviceScale() const
 {
-    return WebPage::DevicePixelRatio();
+    return mordovia_page_device_pixel_ratio();
 }
 
 TClientSize TWebForm::ScreenSize() const
 {
-    return {WebPage::ScreenWidth(), WebPage::ScreenHeight()};
+    return {mordovia_page_screen_width(), mordovia_page_screen_height()};
 }
 
 void TWebForm::SetBackground(std::uint32_t pixel)
 {
     surface_.SetBackground(pixel);
-    WebPage::SetPageColour(pixel & 0xFFFFFF);
+    mordovia_page_set_page_colour(pixel & 0xFFFFFF);
 }
 
 void TWebForm::Show(TWindowState /*state*/)
 {
-    WebPage::ShowForm();
+    mordovia_page_show_form();
 }
 
 void TWebForm::FocusSelf()
 {
-    WebPage::FocusPage();
+    mordovia_page_focus_page();
 }
 
 TClientSize TWebForm::ClientSize() const
 {
-    return {WebPage::ClientWidth(), WebPage::ClientHeight()};
+    return {mordovia_page_client_width(), mordovia_page_client_height()};
 }
 
 // The page's scroll bar shows exactly when its content is longer than the
 // viewport, which is the visible part.
 void TWebForm::SetScrollRange(TScrollAxis axis, int content, int /*visible*/)
 {
-    WebPage::SetScrollContent(AxisOf(axis), content);
+    mordovia_page_set_scroll_content(AxisOf(axis), content);
 }
 
 int TWebForm::ScrollPosition(TScrollAxis axis) const
 {
-    return WebPage::ScrollPosition(AxisOf(axis));
+    return mordovia_page_scroll_position(AxisOf(axis));
 }
 
 void TWebForm::SetScrollPosition(TScrollAxis axis, int position)
 {
-    WebPage::SetScrollPosition(AxisOf(axis), position); // the browser keeps it in range
+    mordovia_page_set_scroll_position(AxisOf(axis), position); // the browser keeps it in range
 }
 
 void TWebForm::GrowSurface(std::int64_t width, std::int64_t height)
@@ -107,7 +102,7 @@ void TWebForm::GrowSurface(std::int64_t width, std::int64_t height)
 // handlers draw before it.
 void TWebForm::Invalidate(std::span<const TSurfaceRect> /*areas*/)
 {
-    WebPage::RequestFrame();
+    mordovia_page_request_frame();
 }
 
 void TWebForm::Paint(bool whole)
@@ -124,8 +119,9 @@ void TWebForm::CopyToScreen(const TSurfaceRect& area)
 {
     const TSurfaceRect shown = Intersection(area, surface_.Extent());
     if (shown.Empty()) return;
-    WebPage::CopyToScreen(surface_.Data(), surface_.Width(), surface_.Height(), static_cast<int>(shown.Left),
-                          static_cast<int>(shown.Top), static_cast<int>(shown.Right), static_cast<int>(shown.Bottom));
+    mordovia_page_copy_to_screen(surface_.Data(), surface_.Width(), surface_.Height(), static_cast<int>(shown.Left),
+                                 static_cast<int>(shown.Top), static_cast<int>(shown.Right),
+                                 static_cast<int>(shown.Bottom));
 }
 
 void TWebForm::CharacterTyped(char16_t character)

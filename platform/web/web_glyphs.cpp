@@ -16,19 +16,19 @@ void TWebGlyphs::SetFont(const TFontDescription& font, double scale, std::uint32
 
 int TWebGlyphs::CellHeight()
 {
-    return WebPage::SetCanvasFont(font_.Name.c_str(), font_.Height, scale_, font_.Bold, font_.Italic);
+    return mordovia_page_set_canvas_font(font_.Name.c_str(), font_.Height, scale_, font_.Bold, font_.Italic);
 }
 
 TCaptionPixels TWebGlyphs::Rasterize(std::string_view text)
 {
     CellHeight(); // the font is chosen
     const std::u16string characters = CaptionToText(text);
-    WebPage::TCaptionBox box{};
+    TPageCaptionBox box{};
     const int length = static_cast<int>(std::min<std::size_t>(characters.size(), std::numeric_limits<int>::max()));
-    WebPage::RasterizeCaption(characters.data(), length, &box);
+    mordovia_page_rasterize_caption(characters.data(), length, &box);
     const int width = box.Right - box.Left, height = box.Bottom - box.Top;
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    WebPage::TakeCaptionCoverage(coverage.data());
+    mordovia_page_take_caption_coverage(coverage.data());
     TCaptionPixels caption;
     caption.Width = box.Width;
     KeepInk(caption, box.Left, box.Top, width, height, [&](int x, int y) {

@@ -1,62 +1,73 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-// The page's side of the backend (page_host.js): its elements, events and
-// the browser's text. Client units are CSS pixels; the surface counts in
-// the screen's device pixels. Strings are UTF-8.
+// What the program asks of the page's side of the backend (page_host.js),
+// through page_calls.js: its elements, events and the browser's text.
+// Client units are CSS pixels; the surface counts in the screen's device
+// pixels. Strings are UTF-8.
 class TWebButton;
 class TWebForm;
 
-namespace WebPage {
-
-// The form the page's events are for (web_events.cpp); none at null.
-void AttachForm(TWebForm* form);
-void SetTitle(const char* title);
-void SetPageColour(std::uint32_t rgb);
-// The form's window shows once no error report waits before it.
-void ShowForm();
-void FocusPage();
-int ClientWidth();
-int ClientHeight();
-double DevicePixelRatio();
-int ScreenWidth();
-int ScreenHeight();
-// axis: 0 horizontal, 1 vertical.
-void SetScrollContent(int axis, int content);
-int ScrollPosition(int axis);
-void SetScrollPosition(int axis, int position);
-// Asks for one paint before the browser's next frame.
-void RequestFrame();
-// Copies the area, in device pixels, of the surface (RGBA rows) to the screen.
-void CopyToScreen(const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom);
-
-int AddButton(TWebButton* button);
-void SetButtonCaption(int button, const char* caption);
-// A negative height is the character height in CSS pixels, a positive one
-// the cell height; `scale` multiplies either.
-void SetButtonFont(int button, const char* family, int height, bool bold, bool italic, std::uint32_t rgb);
-void MoveButton(int button, int left, int top, int width, int height);
-void ShowButton(int button, bool shown);
-void FocusButton(int button);
-bool ButtonFocused(int button);
-
-// 0 the button face, 1 the window text: the browser's own system colours.
-std::uint32_t SystemColour(int which);
-// Returns the font's cell height in device pixels.
-int SetCanvasFont(const char* family, int height, double scale, bool bold, bool italic);
-// Rasterizes the text in black: its advance width, and its coverage in a
-// box from the cell's top-left corner, kept until TakeCaptionCoverage.
-struct TCaptionBox {
+// A caption's box as the page writes it: its advance width, and the box of
+// its coverage from the cell's top-left corner.
+struct TPageCaptionBox {
     double Width;
     int Left, Top, Right, Bottom;
 };
-void RasterizeCaption(const char16_t* text, int length, TCaptionBox* box);
-void TakeCaptionCoverage(std::uint8_t* coverage);
+// page_calls.js writes the fields at these offsets.
+static_assert(offsetof(TPageCaptionBox, Width) == 0 && offsetof(TPageCaptionBox, Left) == 8 &&
+              offsetof(TPageCaptionBox, Top) == 12 && offsetof(TPageCaptionBox, Right) == 16 &&
+              offsetof(TPageCaptionBox, Bottom) == 20 && sizeof(int) == 4);
 
-void ShowErrorBox(const char* caption, const char* text);
+extern "C" {
+
+// The form the page's events are for (web_events.cpp); none at null.
+void mordovia_page_attach_form(TWebForm* form);
+void mordovia_page_set_title(const char* title);
+void mordovia_page_set_page_colour(std::uint32_t rgb);
+// The form's window shows once no error report waits before it.
+void mordovia_page_show_form();
+void mordovia_page_focus_page();
+int mordovia_page_client_width();
+int mordovia_page_client_height();
+double mordovia_page_device_pixel_ratio();
+int mordovia_page_screen_width();
+int mordovia_page_screen_height();
+// axis: 0 horizontal, 1 vertical.
+void mordovia_page_set_scroll_content(int axis, int content);
+int mordovia_page_scroll_position(int axis);
+void mordovia_page_set_scroll_position(int axis, int position);
+// Asks for one paint before the browser's next frame.
+void mordovia_page_request_frame();
+// Copies the area, in device pixels, of the surface (RGBA rows) to the screen.
+void mordovia_page_copy_to_screen(const std::uint32_t* pixels, int width, int height, int left, int top, int right,
+                                  int bottom);
+
+int mordovia_page_add_button(TWebButton* button);
+void mordovia_page_set_button_caption(int button, const char* caption);
+// A negative height is the character height in CSS pixels, a positive one
+// the cell height.
+void mordovia_page_set_button_font(int button, const char* family, int height, bool bold, bool italic,
+                                   std::uint32_t rgb);
+void mordovia_page_move_button(int button, int left, int top, int width, int height);
+void mordovia_page_show_button(int button, bool shown);
+void mordovia_page_focus_button(int button);
+bool mordovia_page_button_focused(int button);
+
+// 0 the button face, 1 the window text: the browser's own system colours.
+std::uint32_t mordovia_page_system_colour(int which);
+// The captions' font from now on, at `scale` device pixels a CSS pixel;
+// returns its cell height in device pixels.
+int mordovia_page_set_canvas_font(const char* family, int height, double scale, bool bold, bool italic);
+// Rasterizes the text in black: its advance width, and its coverage in a
+// box from the cell's top-left corner, kept until the coverage is taken.
+void mordovia_page_rasterize_caption(const char16_t* text, int length, TPageCaptionBox* box);
+void mordovia_page_take_caption_coverage(std::uint8_t* coverage);
+
+void mordovia_page_show_error_box(const char* caption, const char* text);
 // Lower case by the browser's rules, in UTF-16: the length of the result,
 // which is written to `out` where it fits.
-int LowerCase(const char16_t* text, int length, char16_t* out, int capacity);
-
-} // namespace WebPage
+int mordovia_page_lower_case(const char16_t* text, int length, char16_t* out, int capacity);
+}

@@ -4,6 +4,6 @@
 
 TPixelPalette BrowserPalette()
 {
-    return {TPixelPalette::TOrder::Xbgr, 0xFF000000, 0xFF000000u | WebPage::SystemColour(0),
-            0xFF000000u | WebPage::SystemColour(1)};
+    return {TPixelPalette::TOrder::Xbgr, 0xFF000000, 0xFF000000u | mordovia_page_system_colour(0),
+            0xFF000000u | mordovia_page_system_colour(1)};
 }

@@ -15,6 +15,8 @@ class FakePage {
     this.focused = null; // 'page', a button's index, or null
     this.revealed = false;
     this.frames = 0;
+    this.captions = new FakeCaptions();
+    this.dialogs = new FakeDialogs();
   }
 
   // The viewport less the bars, each shown where the content overflows
@@ -58,10 +60,17 @@ class FakePage {
   focusButton(button) { this.focused = button; }
   buttonFocused(button) { return this.focused === button; }
   systemColour(which) { return which === 0 ? 0xF0F0F0 : 0; }
-  setCanvasFont() { return 13; }
-  rasterizeCaption() { return {width: 0, left: 0, top: 0, right: 0, bottom: 0}; }
-  takeCaptionCoverage() { return new Uint8Array(0); }
-  showErrorBox() {}
+}
+
+// The host's parts, as page_host.js has them.
+class FakeCaptions {
+  setFont() { return 13; }
+  rasterize() { return {width: 0, left: 0, top: 0, right: 0, bottom: 0}; }
+  takeCoverage() { return new Uint8Array(0); }
+}
+
+class FakeDialogs {
+  show() {}
 }
 
 Module.host = new FakePage();

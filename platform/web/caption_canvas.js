@@ -1,0 +1,78 @@
+// The browser's text for the program's captions: a font chosen once for
+// many captions, and each caption written once in black on a canvas of its
+// own, its coverage read back for the program to keep as ink. Part of the
+// page host (page_host.js), in the program's script.
+class MordoviaCaptionCanvas {
+  constructor() {
+    this.textCanvas = document.createElement('canvas');
+    this.textContext = this.textCanvas.getContext('2d', {willReadFrequently: true});
+  }
+
+  // The face is looked for first; the bundled stand-in takes its place
+  // where the system has none. A font of a given cell height is measured
+  // on a context of its own (probe), which leaves the captions' font alone.
+  static fontOf(family, height, scale, bold, italic) {
+    const font = (pixels) =>
+      `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels}px "${family.replace(/["\\]/g, '')}", "Mordovia Sans"`;
+    if (height <= 0) return font(Math.max(1, Math.round(-height * scale)));
+    if (!MordoviaCaptionCanvas.probe) MordoviaCaptionCanvas.probe = document.createElement('canvas').getContext('2d');
+    const context = MordoviaCaptionCanvas.probe;
+    context.font = font(100);
+    const metrics = context.measureText('0');
+    const cellAt100 = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+    return font(Math.max(1, Math.round(height * scale * 100 / cellAt100)));
+  }
+
+  // The captions' font from now on; returns its cell height.
+  setFont(family, height, scale, bold, italic) {
+    this.textContext.font = MordoviaCaptionCanvas.fontOf(family, height, scale, bold, italic);
+    this.textContext.fontKerning = 'none';
+    const metrics = this.textContext.measureText('0');
+    this.fontAscent = Math.round(metrics.fontBoundingBoxAscent);
+    this.fontHeight = this.fontAscent + Math.round(metrics.fontBoundingBoxDescent);
+    return this.fontHeight;
+  }
+
+  // The coverage of the caption rasterized last, once.
+  takeCoverage() {
+    const coverage = this.lastCoverage;
+    this.lastCoverage = null;
+    return coverage;
+  }
+
+  // The text in black on a clear canvas, with room around its cell for
+  // overhangs; the kept coverage is cut to the pixels with ink.
+  rasterize(text) {
+    const context = this.textContext;
+    const margin = this.fontHeight;
+    const width = Math.ceil(context.measureText(text).width);
+    const canvasWidth = width + 2 * margin, canvasHeight = this.fontHeight + 2 * margin;
+    if (this.textCanvas.width < canvasWidth || this.textCanvas.height < canvasHeight) {
+      const font = context.font;
+      this.textCanvas.width = Math.max(this.textCanvas.width, canvasWidth);
+      this.textCanvas.height = Math.max(this.textCanvas.height, canvasHeight);
+      context.font = font; // a resized canvas forgets its state
+      context.fontKerning = 'none';
+    }
+    context.clearRect(0, 0, canvasWidth, canvasHeight);
+    context.fillStyle = '#000';
+    context.textBaseline = 'alphabetic';
+    context.fillText(text, margin, margin + this.fontAscent);
+    const pixels = context.getImageData(0, 0, canvasWidth, canvasHeight).data;
+    let left = canvasWidth, top = canvasHeight, right = 0, bottom = 0;
+    for (let y = 0; y < canvasHeight; ++y)
+      for (let x = 0; x < canvasWidth; ++x)
+        if (pixels[(y * canvasWidth + x) * 4 + 3] !== 0) {
+          left = Math.min(left, x); right = Math.max(right, x + 1);
+          top = Math.min(top, y); bottom = Math.max(bottom, y + 1);
+        }
+    if (left >= right) left = right = top = bottom = margin;
+    const coverage = new Uint8Array(Math.max(0, (right - left) * (bottom - top)));
+    for (let y = top; y < bottom; ++y)
+      for (let x = left; x < right; ++x)
+        coverage[(y - top) * (right - left) + (x - left)] = pixels[(y * canvasWidth + x) * 4 + 3];
+    this.lastCoverage = coverage;
+    const advance = context.measureText(text).width;
+    return {width: advance, left: left - margin, top: top - margin, right: right - margin, bottom: bottom - margin};
+  }
+}
