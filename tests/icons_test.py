@@ -63,7 +63,8 @@ with tempfile.TemporaryDirectory() as out:
     kind, entries = icon_entries(data)
     check("the Windows icon is an icon", kind == 1)
     check("its first image is 32 x 32 in 16 colours", entries[:1] == [(32, 16, 4)])
-    check("then 16, 48 and 256 px", [size for size, _, _ in entries[1:]] == [16, 48, 256])
+    check("then 16, 20, 24, 40, 48 and 256 px: the small and large icons at 100, 125 and 150 %",
+          [size for size, _, _ in entries[1:]] == [16, 20, 24, 40, 48, 256])
     second = os.path.join(out, "again.ico")
     subprocess.run([make_icons, picture, os.path.join(out, "again"), second], check=False)
     with open(second, "rb") as again:

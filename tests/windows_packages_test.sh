@@ -17,7 +17,7 @@ trap 'rm -rf "$OUT"' EXIT
 
 source "$HERE/windows_file_facts.sh"
 facts() { wine "$FACTS" "$1" "$2" 2>/dev/null | tr -d '\r'; }
-OUR_ICON="32 16 16 0 48 0 256 0 "
+OUR_ICON="32 16 16 0 20 0 24 0 40 0 48 0 256 0 "
 
 listing=$(cmake -E tar tf "$ZIP")
 folder=$(basename "$ZIP" .zip)
@@ -34,6 +34,8 @@ check "the readme says the districts read before a bad file are drawn" \
     grep -q "the map shows the districts of the files read" "$OUT/$folder/readme.txt"
 lacks() { ! grep -q "$1" "$2"; }
 check "and no longer that the window opens without the map" lacks "opens without the map" "$OUT/$folder/readme.txt"
+check "the readme says the keys are the Latin letters" grep -q "switch to the English layout" "$OUT/$folder/readme.txt"
+check "and to unpack the zip first" grep -q "unpack the zip into a folder first" "$OUT/$folder/readme.txt"
 
 version=$(file_facts version "$INSTALLER")
 check "the installer carries the version" grep -qx "ProductVersion=$VERSION" <<<"$version"
@@ -47,6 +49,12 @@ wine "$INSTALLER" >/dev/null 2>&1 &
 installer=$!
 licence_page_shown() { facts texts "mordovia-map $VERSION Setup" | grep -q "Permission is hereby granted"; }
 check "the installer opens on the licence page" until_true licence_page_shown
+footer_is_ours() {
+    local texts
+    texts=$(facts texts "mordovia-map $VERSION Setup")
+    grep -q "mordovia-map $VERSION" <<<"$texts" && ! grep -qi nullsoft <<<"$texts"
+}
+check "its footer names the program, not the tool that made it" until_true footer_is_ours
 kill "$installer" 2>/dev/null
 wait "$installer" 2>/dev/null
 

@@ -25,7 +25,7 @@ check "the copyright names the licence" grep -q "mordovia-map developers. MIT li
 check "the original file name is the program's" equals "$(field OriginalFilename)" "mordovia-map.exe"
 
 check "the icon: 32 x 32 in 16 colours first, then 16, 48 and 256 px" \
-    equals "$(file_facts icons "$PROGRAM" | tr '\n' ' ')" "32 16 16 0 48 0 256 0 "
+    equals "$(file_facts icons "$PROGRAM" | tr '\n' ' ')" "32 16 16 0 20 0 24 0 40 0 48 0 256 0 "
 
 manifest=$(file_facts manifest "$PROGRAM")
 check "the manifest asks for Common Controls 6" \

@@ -67,7 +67,9 @@ void TWin32Button::Draw(const DRAWITEMSTRUCT& item) const
     if (pressed) OffsetRect(&label, 1, 1);
     DrawTextW(item.hDC, text, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(item.hDC, previous);
-    if (item.itemState & ODS_FOCUS) {
+    // The focus shows as the system's keyboard cues say: hidden until the
+    // keyboard is used, where the user has it so.
+    if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
         InflateRect(&face, -2, -2);
         DrawFocusRect(item.hDC, &face);
     }

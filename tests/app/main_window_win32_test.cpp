@@ -181,6 +181,44 @@ TEST_F(Win32MainWindow, LoadFailureIsReportedAndTheWindowStillOpens)
 // which has no task-bar button of its own. Minimizing the form minimizes
 // the application, which hides the form; restoring it brings the form back
 // as it was.
+// The button as the system asks the form to draw it, onto a bitmap of the
+// test's own: its pixels, row by row.
+std::vector<COLORREF> DrawnButton(HWND form, HWND button, UINT state)
+{
+    RECT bounds{};
+    GetClientRect(button, &bounds);
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, bounds.right, bounds.bottom);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = state;
+    item.hwndItem = button;
+    item.hDC = dc;
+    item.rcItem = bounds;
+    SendMessageW(form, WM_DRAWITEM, static_cast<WPARAM>(GetDlgCtrlID(button)), reinterpret_cast<LPARAM>(&item));
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < bounds.bottom; ++y)
+        for (int x = 0; x < bounds.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The focus rectangle shows as the system's keyboard cues say: with the
+// cues hidden (ODS_NOFOCUSRECT) the focused button looks as an unfocused one.
+TEST_F(Win32MainWindow, TheFocusedButtonShowsItsFocusRectangleOnlyWhereTheCuesAreShown)
+{
+    Start();
+    const std::vector<COLORREF> plain = DrawnButton(Window(), Button(), 0);
+    EXPECT_NE(DrawnButton(Window(), Button(), ODS_FOCUS), plain);
+    EXPECT_EQ(DrawnButton(Window(), Button(), ODS_FOCUS | ODS_NOFOCUSRECT), plain);
+}
+
 TEST_F(Win32MainWindow, TheApplicationWindowCarriesTheTitleAndOwnsTheForm)
 {
     char path[] = "ignored";

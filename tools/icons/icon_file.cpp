@@ -137,6 +137,9 @@ std::optional<QByteArray> WindowsIconFile(const QImage& picture)
     const QList<TIconImage> images{
         {32, 16, 4, *sixteenColours},
         {16, 0, 32, TrueColourImage(ScaledPixelArt(picture, 16).convertToFormat(QImage::Format_ARGB32))},
+        {20, 0, 32, TrueColourImage(ScaledPixelArt(picture, 20).convertToFormat(QImage::Format_ARGB32))},
+        {24, 0, 32, TrueColourImage(ScaledPixelArt(picture, 24).convertToFormat(QImage::Format_ARGB32))},
+        {40, 0, 32, TrueColourImage(ScaledPixelArt(picture, 40).convertToFormat(QImage::Format_ARGB32))},
         {48, 0, 32, TrueColourImage(ScaledPixelArt(picture, 48).convertToFormat(QImage::Format_ARGB32))},
         {256, 0, 32, PngImage(large)},
     };

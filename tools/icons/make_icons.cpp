@@ -2,7 +2,8 @@
 // (32 x 32, few colours, drawn pixel by pixel):
 //   - the desktop's icon theme: PNGs of 32, 48, 64, 128 and 256 px and an SVG;
 //   - the Windows icon: the 32 x 32 16-colour image first, as the program
-//     has always carried it, then 16, 48 and 256 px.
+//     has always carried it, then 16, 20, 24, 40, 48 and 256 px (the small
+//     and large icons at 100, 125 and 150 % scaling).
 // The output depends on the picture alone, so a build writes the same bytes
 // wherever and whenever it runs.
 #include "icon_file.h"
