@@ -28,7 +28,7 @@ teal_shown() {
 make_fixture "$WORK/map"
 cd "$WORK/map"
 for dpi in 120 192; do
-    start_x_session
+    start_x_session || { echo "FAILED: no X session"; exit 1; }
     echo "Xft.dpi: $dpi" | xrdb -merge
     "$PROGRAM" 2>/dev/null &
     APP=$!

@@ -39,7 +39,7 @@ caption_box() {
 # start_on SIZE: the program on a screen of that size, its window active;
 # sets WIN, CX, CY, CW, CH and BOX (the caption's box, client-relative).
 start_on() {
-    XVFB_SCREEN="$1x24" start_x_session
+    XVFB_SCREEN="$1x24" start_x_session || { echo "FAILED: no X session on a $1 screen"; exit 1; }
     [ -z "$WINE" ] || restart_wine_server
     "${LAUNCH[@]}" "$PROGRAM" >/dev/null 2>&1 &
     APP=$!

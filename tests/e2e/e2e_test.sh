@@ -13,7 +13,7 @@ source "$HERE/held_keys.sh"
 WORK=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
 
-start_x_session
+start_x_session || { echo "FAILED: no X session"; exit 1; }
 
 # --- the map: start, click, pan, close ---
 make_fixture "$WORK/map"

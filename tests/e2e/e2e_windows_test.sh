@@ -17,7 +17,7 @@ WORK=$(mktemp -d)
 # beside this one, the restore after a minimize was seen to be lost.
 start_wine "$WORK/prefix"
 trap 'stop_x_session; stop_wine; rm -rf "$WORK"' EXIT
-start_x_session
+start_x_session || { echo "FAILED: no X session"; exit 1; }
 
 # The Russian locale gives Wine the code page 1251, the one region files use.
 launch() { # launch PROGRAM: in the current directory, in the background

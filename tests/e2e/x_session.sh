@@ -1,6 +1,10 @@
 # Sourced by the end-to-end scripts: a private X server with a window
 # manager, and small helpers to read the screen.
 
+# start_x_session: Xvfb and openbox, once the display answers; a window
+# manager that ended at start (the display not yet taking clients on a
+# loaded machine) is started again, until E2E_WAIT. Fails, saying which
+# part did not start, when one never does.
 start_x_session() {
     local fd_file
     fd_file=$(mktemp)
@@ -9,9 +13,16 @@ start_x_session() {
     until_true test -s "$fd_file" || { echo "Xvfb did not start" >&2; rm -f "$fd_file"; return 1; }
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
-    openbox >/dev/null 2>&1 &
-    WM_PID=$!
-    until_true wmctrl -m || { echo "the window manager did not start" >&2; return 1; }
+    until_true xdpyinfo || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }
+    WM_PID=
+    until_true window_manager_runs || { echo "the window manager did not start" >&2; return 1; }
+}
+window_manager_runs() {
+    if [ -z "$WM_PID" ] || ! kill -0 "$WM_PID" 2>/dev/null; then
+        openbox >/dev/null 2>&1 &
+        WM_PID=$!
+    fi
+    wmctrl -m >/dev/null
 }
 
 stop_x_session() {

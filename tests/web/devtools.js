@@ -42,7 +42,10 @@ class Browser {
         buffered = buffered.slice(end + 1);
       }
     });
-    this.exited = new Promise((resolve) => child.on('exit', resolve));
+    this.exited = new Promise((resolve) => child.on('exit', () => {
+      this.exitedAt = Date.now();
+      resolve();
+    }));
   }
 
   receive(message) {
@@ -87,21 +90,52 @@ class Browser {
       await Promise.race([this.send('Browser.close'), new Promise((resolve) => setTimeout(resolve, 5000))]);
     } catch { /* it may be gone already */ }
     // The browser and every helper it started, so none is left writing to
-    // the profile or holding the test's output open.
-    try {
-      process.kill(-this.child.pid, 'SIGKILL');
-    } catch { /* gone already */ }
+    // the profile or holding the test's output open. Its process group is
+    // signalled only while node has not reaped the browser: until then no
+    // other process can have its number, so no other group is hit.
+    if (this.child.exitCode === null && this.child.signalCode === null) {
+      try {
+        process.kill(-this.child.pid, 'SIGKILL');
+      } catch { /* gone already */ }
+    }
     await this.exited;
     await until(() => {
-      try {
-        process.kill(-this.child.pid, 0);
-        return false;
-      } catch {
-        return true;
+      const left = helpersLeft(this.child.pid, this.exitedAt);
+      for (const pid of left) {
+        try {
+          process.kill(pid, 'SIGKILL');
+        } catch { /* gone already */ }
       }
+      return left.length === 0;
     }, "the browser's processes to end");
     fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
   }
+}
+
+// The processes of the browser's group that were started before it ended,
+// each by its own number: a group that took the number since is another's.
+function helpersLeft(group, endedAt) {
+  let bootMs;
+  try {
+    bootMs = Date.now() - Number(fs.readFileSync('/proc/uptime', 'utf8').split(' ')[0]) * 1000;
+  } catch {
+    return [];
+  }
+  const ticksMs = 10; // the kernel's clock ticks, 100 a second
+  const left = [];
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+    } catch {
+      continue; // ended meanwhile
+    }
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    const startedMs = bootMs + Number(fields[19]) * ticksMs;
+    if (Number(fields[2]) === group && startedMs <= endedAt) left.push(Number(entry));
+  }
+  return left;
 }
 
 class Page {
