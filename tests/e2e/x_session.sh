@@ -13,9 +13,12 @@ start_x_session() {
     until_true test -s "$fd_file" || { echo "Xvfb did not start" >&2; rm -f "$fd_file"; return 1; }
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
-    until_true xdpyinfo || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }
+    until_true display_answers || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }
     WM_PID=
     until_true window_manager_runs || { echo "the window manager did not start" >&2; return 1; }
+}
+display_answers() {
+    xdpyinfo >/dev/null
 }
 window_manager_runs() {
     if [ -z "$WM_PID" ] || ! kill -0 "$WM_PID" 2>/dev/null; then
