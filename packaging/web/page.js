@@ -31,17 +31,50 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
     }
   }
 
+  // The program's module, fetched once for every start of this page: a
+  // page runs its script's own version of the module, whatever version of
+  // the site is deployed meanwhile.
+  let moduleBytes = null;
+  async function programModule() {
+    if (!moduleBytes) {
+      const response = await fetch('mordovia-map.wasm');
+      if (!response.ok) throw new Error(`mordovia-map.wasm: ${response.status}`);
+      moduleBytes = await response.arrayBuffer();
+    }
+    return moduleBytes;
+  }
+
   // The program, or null where it could not be made: its script missing or
   // damaged, or its WebAssembly not to be had.
   async function makeProgram(options) {
     if (typeof MordoviaMap !== 'function') return null;
     try {
+      const wasmBinary = await programModule();
       return await new Promise((resolve, reject) => {
-        MordoviaMap({...options, onAbort: reject}).then(resolve, reject);
+        MordoviaMap({...options, wasmBinary, onAbort: reject}).then(resolve, reject);
       });
     } catch (error) {
       return null;
     }
+  }
+
+  // The service worker keeps the site for offline use. Once this page has
+  // all of its files (its script, its module), a new version of the site
+  // that the worker installed may take over: the next load is all of it.
+  function keepTheSite() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js').then((registration) => {
+      const takeOver = (worker) => worker?.postMessage('take-over');
+      takeOver(registration.waiting);
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker?.addEventListener('statechange', () => {
+          if (worker.state === 'installed') takeOver(worker);
+        });
+      });
+      // Every load asks whether the site changed, past any cache lifetime.
+      return registration.update();
+    }).catch(() => {});
   }
 
   // folder: the picked folder ({files, folders}), or null for the sample map.
@@ -65,6 +98,7 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
     }
     if (start !== starts) program.host.dispose(); // another start came meanwhile
     else running = program;
+    if (start === 1) keepTheSite();
   }
 
   // The folder's own region files, and the folders among its entries that
@@ -96,6 +130,5 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
     cannotStart('webassembly');
     return;
   }
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
   start(null);
 })();

@@ -20,7 +20,9 @@ const headers = {
   'X-Content-Type-Options': 'nosniff',
 };
 
-function serve(root) {
+// `extra`: more headers for every file, as a server configured for long
+// cache lifetimes sends them.
+function serve(root, extra = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
@@ -28,7 +30,7 @@ function serve(root) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {...headers, 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
+    response.writeHead(200, {...headers, ...extra, 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));

@@ -1,0 +1,102 @@
+// A deployed update reaches the page's users: on a server that tells the
+// browser to keep every file for ten minutes, a new version of the site
+// (another style sheet, script and module, and the service worker made
+// anew for them) shows after at most two reloads, and no load ever runs
+// one version's files beside another's.
+//   SITE_DIR=build/web/site SOURCE_DIR=. node --test deploy_test.js
+'use strict';
+
+const assert = require('node:assert/strict');
+const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {after, before, test} = require('node:test');
+const {Browser, until} = require('./devtools.js');
+const {serve} = require('./site_server.js');
+
+const siteDir = path.resolve(process.env.SITE_DIR ?? 'build/web/site');
+const sourceDir = path.resolve(process.env.SOURCE_DIR ?? '.');
+
+let work, site, server, origin, browser;
+
+before(async () => {
+  work = fs.mkdtempSync(path.join(os.tmpdir(), 'mordovia-deploy-'));
+  site = path.join(work, 'site');
+  fs.cpSync(siteDir, site, {recursive: true});
+  server = await serve(site, {'Cache-Control': 'max-age=600'});
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await Browser.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.closeAllConnections();
+  server?.close();
+  if (work) fs.rmSync(work, {recursive: true, force: true});
+});
+
+// Version 2: a style, a statement in the script and a custom section in
+// the module mark it; the service worker is made anew, as the build makes it.
+function deploy() {
+  fs.appendFileSync(path.join(site, 'page.css'), '\n:root { --deployed: 2; }\n');
+  fs.appendFileSync(path.join(site, 'mordovia-map.js'), '\nself.mordoviaDeployed = 2;\n');
+  const name = Buffer.from('deployed'), payload = Buffer.from('2');
+  fs.appendFileSync(path.join(site, 'mordovia-map.wasm'),
+    Buffer.concat([Buffer.from([0, 1 + name.length + payload.length, name.length]), name, payload]));
+  execFileSync('cmake', [`-DSITE=${site}`, `-DTEMPLATE=${path.join(sourceDir, 'packaging/web/service-worker.js.in')}`,
+    `-DOUTPUT=${path.join(site, 'service-worker.js')}`, '-P', path.join(sourceDir, 'packaging/web/service_worker.cmake')]);
+}
+
+// The version of each of the load's files: its style sheet's, its script's
+// and the module's that the page fetched, 1 or 2.
+async function versions(page, moduleRequests) {
+  const style = await page.evaluate("getComputedStyle(document.documentElement).getPropertyValue('--deployed').trim()");
+  const script = await page.evaluate('self.mordoviaDeployed ?? 1');
+  const request = await until(() => moduleRequests.at(-1), 'the module');
+  const {body, base64Encoded} = await until(() => page.send('Network.getResponseBody', {requestId: request}), 'its bytes');
+  const bytes = Buffer.from(body, base64Encoded ? 'base64' : 'utf8');
+  return {style: style === '2' ? 2 : 1, script, module: bytes.includes(Buffer.from('deployed2')) ? 2 : 1};
+}
+
+test('a deploy shows within two reloads, and no load mixes two versions', async () => {
+  const page = await browser.newPage();
+  const moduleRequests = [];
+  browser.listeners.push((message) => {
+    if (message.method === 'Network.responseReceived' && message.params.response.url.endsWith('/mordovia-map.wasm'))
+      moduleRequests.push(message.params.requestId);
+  });
+  await page.open(`${origin}/index.html`);
+  const shown = () => until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the page', 30000);
+  await shown();
+  await until(() => page.evaluate('!!navigator.serviceWorker.controller'), 'the service worker', 30000);
+  // A reload as a user makes it: the page shown, and the page's look for a
+  // new version of the site done (the check, and the install of what it
+  // found, a second or so), as a user's next reload comes after that. The
+  // look the test waits for is the page's own: an update asked for while
+  // one runs is that one.
+  const settled = () => page.evaluate(`navigator.serviceWorker.getRegistration().then(async (r) => {
+    if (!r) return false;
+    await r.update();
+    return !!r.active && !r.installing && !r.waiting && r.active === navigator.serviceWorker.controller;
+  })`);
+  const reload = async () => {
+    const before = moduleRequests.length;
+    await page.send('Page.reload');
+    await until(() => moduleRequests.length > before, 'the module fetched');
+    await shown();
+    const seen = await versions(page, moduleRequests);
+    await until(settled, "the worker's look for a new version", 30000);
+    return seen;
+  };
+  assert.deepEqual(await reload(), {style: 1, script: 1, module: 1}, 'served by the worker, version 1');
+  deploy();
+  const seen = [];
+  for (let load = 0; load < 2; ++load) {
+    const now = await reload();
+    seen.push(now);
+    assert.ok(now.style === now.script && now.script === now.module, `one version a load: ${JSON.stringify(seen)}`);
+    if (now.script === 2) break;
+  }
+  assert.equal(seen.at(-1).script, 2, `version 2 after at most two reloads: ${JSON.stringify(seen)}`);
+});
