@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TMemorySource source({reinterpret_cast<const char*>(data), size});
     TRegionReader reader(source);
     TRegion region;
-    // A small budget, so that a large count is refused rather than allocated.
-    constexpr std::uint64_t BudgetBytes = std::uint64_t{1} << 22;
+    // A small budget, so that a large count is refused rather than
+    // allocated, and one that fits is filled up cheaply: every input pays
+    // for the points it fills.
+    constexpr std::uint64_t BudgetBytes = std::uint64_t{1} << 16;
     TPointBudget budget(BudgetBytes, [] { return ~std::uint64_t{0}; });
     try {
         ReadRegion(reader, region, budget, "fuzz.krd");

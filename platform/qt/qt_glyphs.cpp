@@ -81,16 +81,22 @@ void TQtGlyphs::KeepGlyphInk(const QGlyphRun& glyph, TCaptionPixels& caption)
 {
     const QRect box = glyph.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     if (box.isEmpty()) return;
-    QImage ink(box.size(), QImage::Format_ARGB32_Premultiplied);
-    ink.fill(Qt::transparent);
+    // One image serves every glyph: grown when a glyph needs more, and
+    // cleared where this one is drawn.
+    if (glyphImage_.width() < box.width() || glyphImage_.height() < box.height())
+        glyphImage_ = QImage(box.size().expandedTo(glyphImage_.size()), QImage::Format_ARGB32_Premultiplied);
+    const QImage& ink = glyphImage_;
     {
-        QPainter painter(&ink);
+        QPainter painter(&glyphImage_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(QPoint(0, 0), box.size()), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setPen(QColor::fromRgba(colour_));
         painter.drawGlyphRun(QPointF(-box.left(), -box.top()), glyph);
     }
     // From the baseline's start to the cell's top-left corner; Qt's pixels
     // are the ink already.
-    KeepInk(caption, box.left(), box.top() + Metrics().Ascent, ink.width(), ink.height(),
+    KeepInk(caption, box.left(), box.top() + Metrics().Ascent, box.width(), box.height(),
             [&ink](int x, int y) { return reinterpret_cast<const std::uint32_t*>(ink.constScanLine(y))[x]; });
 }
 

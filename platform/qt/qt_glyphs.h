@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
 #include <QRawFont>
 
 #include <cstdint>
@@ -43,4 +44,5 @@ private:
     std::optional<TFontMetrics> metrics_;
     std::uint32_t colour_ = 0xFF000000;
     QRawFont rawFont_; // the font's face at its size, laid hands on when first needed
+    QImage glyphImage_;
 };
