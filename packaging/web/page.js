@@ -14,11 +14,13 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
   let running = null;
   let starts = 0;
 
-  // Shows the start failure's paragraphs for `why`, and nothing else.
+  // Shows the start failure's paragraphs for `why`, and nothing else; a
+  // folder picked then could not start the program either.
   function cannotStart(why) {
     const failure = document.getElementById('start-failure');
     for (const paragraph of failure.querySelectorAll('p')) paragraph.hidden = paragraph.dataset.why !== why;
     failure.hidden = false;
+    folderInput.disabled = true;
   }
 
   // The bundled faces only stand in for the window's own; without them the

@@ -8,5 +8,7 @@ if (typeof window === 'object' && typeof document === 'object') {
     if (!failure) return;
     for (const paragraph of failure.querySelectorAll('p')) paragraph.hidden = paragraph.dataset.why !== 'page';
     failure.hidden = false;
+    const folder = document.getElementById('folder');
+    if (folder) folder.disabled = true;
   });
 }

@@ -91,6 +91,12 @@ class MordoviaHost {
       this.requestFrame();
     });
     this.listen(window, 'focus', () => this.tell('activated'));
+    // The program returns to the browser by "unwind", leaving its objects
+    // alive; after it waited for a picked file's bytes, the module's runtime
+    // throws that where no one catches it. It is no error.
+    this.listen(window, 'unhandledrejection', (event) => {
+      if (event.reason === 'unwind') event.preventDefault();
+    });
     this.followDensity();
     this.sizeCanvas();
   }
@@ -169,21 +175,38 @@ class MordoviaHost {
     this.tell('resized');
   }
 
-  // The canvas covers the client area in device pixels, shown 1:1.
+  // The canvas covers the client area in device pixels, shown 1:1: its CSS
+  // size is a whole number of CSS pixels that is a whole number of device
+  // pixels too, for the browser resamples any other (under DevTools'
+  // emulation of a ratio, at every zoom). So it may reach up to a few
+  // device pixels past the client area, out of view.
   sizeCanvas() {
     const ratio = MordoviaHost.devicePixelRatio();
-    const width = Math.ceil(this.scroller.clientWidth * ratio);
-    const height = Math.ceil(this.scroller.clientHeight * ratio);
-    if (this.canvas.width !== width || this.canvas.height !== height) {
-      this.canvas.width = width;
-      this.canvas.height = height;
+    const width = MordoviaHost.wholeSize(this.scroller.clientWidth, ratio);
+    const height = MordoviaHost.wholeSize(this.scroller.clientHeight, ratio);
+    if (this.canvas.width !== width.device || this.canvas.height !== height.device) {
+      this.canvas.width = width.device;
+      this.canvas.height = height.device;
       this.wholeCopyPending = true;
       this.requestFrame();
     }
-    this.canvas.style.width = `${width / ratio}px`;
-    this.canvas.style.height = `${height / ratio}px`;
+    this.canvas.style.width = `${width.css}px`;
+    this.canvas.style.height = `${height.css}px`;
     this.controls.style.width = `${this.scroller.clientWidth}px`;
     this.controls.style.height = `${this.scroller.clientHeight}px`;
+  }
+
+  // The least CSS size from `css` on whose device size is whole and covers
+  // every device pixel of `css` (as the program's surface does). A ratio of
+  // n/m has one every m CSS pixels; past 1000 of them (a ratio no browser
+  // gives) the canvas is resampled rather than made ever larger.
+  static wholeSize(css, ratio) {
+    const covered = Math.ceil(css * ratio);
+    for (let size = css; size < css + 1000; ++size) {
+      const device = Math.round(size * ratio);
+      if (device >= covered && Math.abs(size * ratio - device) < 1e-3) return {css: size, device};
+    }
+    return {css: covered / ratio, device: covered};
   }
 
   requestFrame() {

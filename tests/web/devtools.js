@@ -11,14 +11,16 @@ const path = require('node:path');
 const commandDeadlineMs = 20000;
 
 class Browser {
-  static async launch() {
+  // `args`: more of the browser's switches, as a real scale factor
+  // (--force-device-scale-factor) is given.
+  static async launch({args = []} = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mordovia-chromium-'));
     // Root may run Chromium only without its sandbox; the test's pages are our own.
     const child = spawn('chromium', [
       '--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--no-default-browser-check',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--disable-features=Translate,MediaRouter,OptimizationHints', '--metrics-recording-only',
-      '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank',
+      '--remote-debugging-pipe', `--user-data-dir=${profile}`, ...args, 'about:blank',
     ], {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true}); // a process group of its own
     const browser = new Browser(child, profile);
     await browser.send('Target.setDiscoverTargets', {discover: true});
@@ -150,7 +152,7 @@ class Page {
       if (message.method === 'Runtime.consoleAPICalled')
         this.consoleMessages.push(message.params.args.map((a) => a.value ?? a.description).join(' '));
       else if (message.method === 'Runtime.exceptionThrown')
-        this.exceptions.push(message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text);
+        this.exceptions.push(message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.exception?.value ?? message.params.exceptionDetails.text);
       else if (message.method === 'Network.requestWillBeSent')
         this.requests.push(message.params.request.url);
     });

@@ -222,6 +222,16 @@ test('a folder without raion7.krd reports "File not found." before the form, the
   for (let k = 7; k <= 23; ++k) assert.notEqual(await page.at(300 + 40 * k - 251, 49), Red, `district ${k}`);
 });
 
+test('folders picked one after another start the program each time, and nothing is logged as an error', async () => {
+  const page = await openPage();
+  for (let pick = 0; pick < 3; ++pick) await openFolder(page, path.join(work, 'map'));
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+  assert.deepEqual(page.exceptions, []);
+  assert.deepEqual(page.consoleMessages, []);
+});
+
 test('at a device pixel ratio of 2 markers stand at their device pixel, the disc grows, outlines stay one pixel', async () => {
   const page = await openPage({scale: 2});
   await openFolder(page, path.join(work, 'map'));
@@ -276,16 +286,22 @@ async function serveChangedSite(name, change) {
           close: () => { changed.closeAllConnections(); changed.close(); }};
 }
 
-// The start failure's shown paragraphs, by language, once it shows.
+// The start failure's shown paragraphs, by language, once it shows: which
+// of them has the stop icon, and whether a folder can still be picked.
 async function startFailure(page) {
   return until(() => page.evaluate(`(() => {
     const failure = document.getElementById('start-failure');
     if (failure.hidden) return null;
     const shown = [...failure.querySelectorAll('p')].filter((p) => !p.hidden);
     return {why: [...new Set(shown.map((p) => p.dataset.why))], languages: shown.map((p) => p.lang),
-            title: failure.querySelector('.error-box-title').textContent};
+            title: failure.querySelector('.error-box-title').textContent,
+            icons: shown.map((p) => getComputedStyle(p).backgroundImage.includes('stop.svg')),
+            folderPickable: !document.getElementById('folder').disabled};
   })()`), 'the start failure');
 }
+
+const failureShown = (why) => ({why: [why], languages: ['ru', 'en'], title: 'mordovia-map', icons: [true, false],
+                                folderPickable: false});
 
 for (const [what, why, change] of [
   ['WebAssembly file is missing', 'program', (site) => fs.rmSync(path.join(site, 'mordovia-map.wasm'))],
@@ -300,7 +316,7 @@ for (const [what, why, change] of [
     const site = await serveChangedSite(what.replace(/\W+/g, '-'), change);
     try {
       const page = await openPage({origin: site.origin});
-      assert.deepEqual(await startFailure(page), {why: [why], languages: ['ru', 'en'], title: 'mordovia-map'});
+      assert.deepEqual(await startFailure(page), failureShown(why));
     } finally {
       site.close();
     }
@@ -309,12 +325,12 @@ for (const [what, why, change] of [
 
 test('a browser without WebAssembly is told so', async () => {
   const page = await openPage({beforeScripts: 'delete window.WebAssembly;'});
-  assert.deepEqual(await startFailure(page), {why: ['webassembly'], languages: ['ru', 'en'], title: 'mordovia-map'});
+  assert.deepEqual(await startFailure(page), failureShown('webassembly'));
 });
 
 test('opened from file://, the page says to serve its folder, as the README does', async () => {
   const page = await openPage({url: `file://${siteDir}/index.html`});
-  assert.deepEqual(await startFailure(page), {why: ['file'], languages: ['ru', 'en'], title: 'mordovia-map'});
+  assert.deepEqual(await startFailure(page), failureShown('file'));
   assert.match(await page.evaluate("document.querySelector('#start-failure p[lang=en]:not([hidden])').textContent"),
                /python3 -m http.server --bind 127.0.0.1/);
 });
