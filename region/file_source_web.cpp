@@ -16,6 +16,11 @@ namespace {
 // A handle of the picked folder's file, or: -1 no folder is picked, -2 the
 // folder has no such file, -3 the folder has a folder of that name.
 EM_JS(int, JsOpenPicked, (const char* name), { return MordoviaPickedFolder.open(Module, UTF8ToString(name)); });
+// The bytes read ahead of the reader, or: -2 none are, -1 the browser could
+// not read the file.
+EM_JS(int, JsReadPickedAhead, (int handle, char* into, int length), {
+  return MordoviaPickedFolder.readAhead(Module, handle, into, length);
+});
 // The bytes read, 0 at the end, -1 when the browser could not read the file.
 EM_ASYNC_JS(int, JsReadPicked, (int handle, char* into, int length), {
   return await MordoviaPickedFolder.read(Module, handle, into, length);
@@ -24,6 +29,7 @@ EM_JS(void, JsClosePicked, (int handle), { MordoviaPickedFolder.close(Module, ha
 // clang-format on
 
 constexpr int NotPicked = -1, NotInTheFolder = -2, AFolder = -3;
+constexpr int NothingAhead = -2;
 
 // A picked file's handle is kept below the values a descriptor takes.
 std::intptr_t PickedHandle(int picked)
@@ -78,7 +84,9 @@ TIoFailure TFileSource::Close()
 TReadResult TFileSource::Read(std::span<char> into)
 {
     if (IsPicked(handle_)) {
-        const int count = JsReadPicked(PickedOf(handle_), into.data(), static_cast<int>(into.size()));
+        const int length = static_cast<int>(into.size());
+        int count = JsReadPickedAhead(PickedOf(handle_), into.data(), length);
+        if (count == NothingAhead) count = JsReadPicked(PickedOf(handle_), into.data(), length);
         if (count < 0) return {0, FailureFromErrno(EIO)};
         return {static_cast<std::size_t>(count), {}};
     }

@@ -15,16 +15,35 @@ const MordoviaPickedFolder = {
     return folder.open.length - 1;
   },
 
+  // What a read can take without waiting: the bytes read ahead, or -2
+  // where none are (then `read` waits for the browser), -1 on a failure.
+  readAhead(module, handle, into, length) {
+    const folder = module.pickedFolder;
+    const open = folder && folder.open && folder.open[handle];
+    if (!open || folder.abandoned) return -1;
+    if (!open.ahead || open.ahead.length === 0) return -2;
+    const count = Math.min(length, open.ahead.length);
+    module.HEAPU8.set(open.ahead.subarray(0, count), into);
+    open.ahead = open.ahead.subarray(count);
+    return count;
+  },
+
+  // Every wait for the browser costs as much as a large read: each one
+  // reads twice as far as the one before, from the reader's own block up
+  // to 16 MiB, so a long file is read in few waits, and a short one, or a
+  // file the reader stops early in, no further than twice what it asked.
   async read(module, handle, into, length) {
     const folder = module.pickedFolder;
     const open = folder && folder.open && folder.open[handle];
     if (!open || folder.abandoned) return -1;
     try {
-      const bytes = new Uint8Array(await open.file.slice(open.position, open.position + length).arrayBuffer());
+      open.reach = Math.min(Math.max(length, 2 * (open.reach || 0)), 16 * 1024 * 1024);
+      const bytes = new Uint8Array(await open.file.slice(open.position, open.position + open.reach).arrayBuffer());
       if (folder.abandoned) return -1;
-      module.HEAPU8.set(bytes, into);
       open.position += bytes.length;
-      return bytes.length;
+      open.ahead = bytes;
+      const count = MordoviaPickedFolder.readAhead(module, handle, into, length);
+      return count === -2 ? 0 : count; // -2: nothing was left, the end
     } catch (error) {
       return -1; // the file changed or went since it was picked
     }

@@ -16,11 +16,20 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
 
   // Shows the start failure's paragraphs for `why`, and nothing else; a
   // folder picked then could not start the program either.
+  // From a start until its form shows (or it cannot start), the page is
+  // busy: a long file may take seconds to read.
+  function showBusy(busy) {
+    document.documentElement.toggleAttribute('data-busy', busy);
+    document.getElementById('busy').hidden = !busy;
+  }
+  programArea.addEventListener('mordovia-form-shown', () => showBusy(false));
+
   function cannotStart(why) {
     const failure = document.getElementById('start-failure');
     for (const paragraph of failure.querySelectorAll('p')) paragraph.hidden = paragraph.dataset.why !== why;
     failure.hidden = false;
     folderInput.disabled = true;
+    showBusy(false);
   }
 
   // The bundled faces only stand in for the window's own; without them the
@@ -85,6 +94,7 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
     if (running) running.host.dispose();
     running = null;
     programArea.replaceChildren();
+    showBusy(true);
     const root = document.createElement('div');
     programArea.appendChild(root);
     await loadFonts();

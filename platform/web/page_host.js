@@ -264,6 +264,8 @@ class MordoviaHost {
     this.window.classList.add('shown');
     this.resized();
     if (this.wantFocus) this.wantFocus.focus({preventScroll: true});
+    // For the page, which shows that it works until then.
+    this.root.dispatchEvent(new Event('mordovia-form-shown', {bubbles: true}));
   }
 
   focus(element) {

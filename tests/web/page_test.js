@@ -386,6 +386,46 @@ test('region files are read only as far as the loader asks: 23 files of 300 MB o
   await drawn(page, 250, 680);
 });
 
+// A read past the reader's block takes more at a time, up to 16 MiB: the
+// file is the same whatever the size of the reads.
+test('a region file whose first line is 40 MB long loads whole, and the map draws', async () => {
+  const folder = path.join(work, 'long-line');
+  makeFixture(folder);
+  const file = path.join(folder, 'raion1.krd');
+  const rest = fs.readFileSync(file).subarray('First'.length);
+  fs.writeFileSync(file, '');
+  fs.truncateSync(file, 40 * 1000 * 1000 + 7); // a sparse line of NUL bytes, at no block's edge
+  fs.appendFileSync(file, rest);
+  const page = await openPage();
+  await openFolder(page, folder);
+  await page.shown();
+  assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+  assert.equal(await page.at(300 + 40 * 23 - 251, 49), Red, 'the files after it are read too');
+});
+
+// The picked files' reads wait until the test lets them go.
+const holdReads = 'const read = Blob.prototype.arrayBuffer; let letGo; const held = new Promise((r) => { letGo = r; });' +
+  'window.letReadsGo = () => letGo(); Blob.prototype.arrayBuffer = async function () { await held; return read.call(this); };';
+
+test('while a folder is read the page shows that it works: a wait cursor and a word in the strip', async () => {
+  const page = await openPage({beforeScripts: holdReads});
+  await page.shown();
+  await page.setFolder('#folder', path.join(work, 'map'));
+  const busy = `(() => { const word = document.getElementById('busy');
+    return {cursor: getComputedStyle(document.documentElement).cursor, word: word.textContent,
+            shown: !word.hidden && getComputedStyle(word).visibility === 'visible'}; })()`;
+  await until(async () => (await page.evaluate(busy)).shown, 'the word in the strip');
+  assert.deepEqual(await page.evaluate(busy), {cursor: 'wait', word: 'Reading the map…', shown: true});
+  await page.evaluate('window.letReadsGo()');
+  await until(async () => !(await page.evaluate(busy)).shown, 'the word to go');
+  await page.shown();
+  assert.equal((await page.evaluate(busy)).cursor, 'auto');
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+});
+
 test('an empty folder is a folder without region files: "File not found.", and a window without districts', async () => {
   const empty = path.join(work, 'empty');
   fs.mkdirSync(empty, {recursive: true});
