@@ -146,6 +146,19 @@ void TForm::BringUpToDate()
     const TRetainedFrame::TDamage damage = drawing_->frame.Present();
     drawing_->unshown.Add(damage.Cleared);
     drawing_->unshown.Add(damage.Drawn);
+    TellShownTexts();
+}
+
+// Where the surface shows several drawings over each other, the texts of
+// the last whole one stand.
+void TForm::TellShownTexts()
+{
+    if (drawing_->frame.ShownDrawing() == drawing_->toldOfDrawing) return;
+    drawing_->toldOfDrawing = drawing_->frame.ShownDrawing();
+    std::optional<std::vector<std::string>> texts = drawing_->frame.ShownTexts();
+    if (!texts || *texts == drawing_->toldTexts) return;
+    drawing_->toldTexts = std::move(*texts);
+    peer_->ShowTexts(drawing_->toldTexts);
 }
 
 // What the next present changes goes to the screen at the system's next

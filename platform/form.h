@@ -99,6 +99,7 @@ public:
 
 private:
     void BringUpToDate();
+    void TellShownTexts();
     void Invalidate();
     void FirstShown();
     void CoverClientArea();

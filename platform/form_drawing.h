@@ -5,6 +5,10 @@
 #include "pixel_canvas.h"
 #include "retained_frame.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 // What a form draws with, kept out of its header: the pixel canvas on the
 // peer's surface, the frame that records the form's drawing and presents
 // it onto that canvas, and what changed on the surface since the screen
@@ -19,4 +23,8 @@ struct TForm::TDrawing {
     TPixelCanvas canvas;
     TRetainedFrame frame;
     TDamageList unshown;
+    // What the peer was last told the client area's texts are, and of
+    // which of the frame's drawings.
+    std::vector<std::string> toldTexts;
+    std::uint64_t toldOfDrawing = 0;
 };

@@ -125,6 +125,37 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
     return {files, folders};
   }
 
+  // The strip's keys type into the program as the keyboard does: once at a
+  // press, and held, again after the keyboard's delay at its rate. They
+  // take no focus from the form, which decides, as for a typed key,
+  // whether the key does anything.
+  const repeatDelayMs = 500, repeatIntervalMs = 33;
+  for (const key of document.querySelectorAll('.pan-key')) {
+    let timer = 0;
+    const type = () => running?.host.typeKey(key.dataset.key);
+    const release = () => {
+      clearTimeout(timer);
+      timer = 0;
+    };
+    const repeat = () => {
+      type();
+      timer = setTimeout(repeat, repeatIntervalMs);
+    };
+    key.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault(); // the focus stays where it is
+      key.setPointerCapture?.(event.pointerId);
+      release();
+      type();
+      timer = setTimeout(repeat, repeatDelayMs);
+    });
+    for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) key.addEventListener(end, release);
+    // Reached with Tab and pressed with Enter or Space: a click of no pointer.
+    key.addEventListener('click', (event) => {
+      if (event.detail === 0) type();
+    });
+  }
+
   folderInput.addEventListener('cancel', () => {
     if (running) running.host.refocus(true);
   });

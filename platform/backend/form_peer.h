@@ -100,6 +100,11 @@ public:
     virtual void GrowSurface(std::int64_t width, std::int64_t height) = 0;
     // Schedules a paint: these areas of the surface are not on the screen yet.
     virtual void Invalidate(std::span<const TSurfaceRect> areas) = 0;
+    // For assistive technology: the texts the client area shows, in the
+    // order written (bytes as the canvas was given them), told whenever
+    // they change. A system whose screen readers cannot be given the
+    // texts of a drawn window leaves them unused.
+    virtual void ShowTexts(std::span<const std::string> /*texts*/) {}
 
 protected:
     static TBadge<TFormPeer> Badge() { return {}; }

@@ -205,6 +205,14 @@ void TDrawList::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
     Add({TOperation::Text, Brush, call.Box, surface_.TextBounds(x, y, text, Brush.Style()), first, text.size()});
 }
 
+std::vector<std::string> TDrawList::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const TCommand& command : commands_)
+        if (command.Operation == TOperation::Text) texts.emplace_back(bytes_.data() + command.First, command.Count);
+    return texts;
+}
+
 void TDrawList::FillBackground(const TSurfaceRect& area)
 {
     if (area.Empty()) return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     void FillBackground(const TSurfaceRect& area);
 
     bool Empty() const { return commands_.empty() && matched_ == 0; }
+    // The texts it writes, in the order written.
+    std::vector<std::string> Texts() const;
     // No command changes a pixel outside this; not cut to the surface.
     const TSurfaceRect& Bounds() const { return bounds_; }
     // Drawn moved by the vector, which must keep every coordinate in 32

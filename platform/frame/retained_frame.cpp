@@ -109,6 +109,12 @@ TRetainedFrame::TDamage TRetainedFrame::Present()
     return damage;
 }
 
+std::optional<std::vector<std::string>> TRetainedFrame::ShownTexts() const
+{
+    if (!showsList_) return std::nullopt;
+    return Shown().Texts();
+}
+
 // A list drawn on a surface that is all background and that reaches past
 // the surface is drawn into the kept picture and copied from there: so a
 // pan of it only copies, from its first step on. What the copy gives is
@@ -132,6 +138,7 @@ void TRetainedFrame::TakeAsShown()
     Recording().Clear();
     shownMove_ = {};
     showsList_ = !Shown().Empty();
+    ++shownDrawing_;
     held_ = Intersection(Shown().Bounds(), surface_.Extent());
 }
 

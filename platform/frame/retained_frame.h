@@ -6,6 +6,10 @@
 #include "surface_rect.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 class TDrawTarget;
 
@@ -49,11 +53,18 @@ public:
     // Brings the surface up to date; returns what changed. A move writes
     // every pixel of both areas and no other.
     TDamage Present();
+    // The texts the surface shows, in the order written, where it shows
+    // one drawing; none where it shows several over each other.
+    std::optional<std::vector<std::string>> ShownTexts() const;
+    // Changes whenever another drawing is taken as the one shown (a move
+    // of the one shown does not change it).
+    std::uint64_t ShownDrawing() const { return shownDrawing_; }
 
 private:
     TDrawList& Recording() { return lists_[recording_]; }
     const TDrawList& Recording() const { return lists_[recording_]; }
     TDrawList& Shown() { return lists_[1 - recording_]; }
+    const TDrawList& Shown() const { return lists_[1 - recording_]; }
     bool Move(const TDamage& damage);
     bool DrawThroughPicture(const TDamage& damage);
     void TakeAsShown();
@@ -67,6 +78,7 @@ private:
     // Whether the surface shows the shown list, moved by shownMove_, over
     // the background and nothing else.
     bool showsList_ = false;
+    std::uint64_t shownDrawing_ = 0;
     TMove shownMove_;
     TKeptPicture picture_;
     TSurfaceRect held_;

@@ -56,6 +56,15 @@ mergeInto(LibraryManager.library, {
   mordovia_page_show_error_box: function(caption, text) {
     Module.host.dialogs.show(UTF8ToString(caption), UTF8ToString(text));
   },
+  mordovia_page_show_texts: function(text, lengths, count) {
+    const texts = [];
+    for (let i = 0, at = text >> 1; i < count; ++i) {
+      const length = HEAP32[(lengths >> 2) + i];
+      texts.push(String.fromCharCode(...HEAPU16.subarray(at, at + length)));
+      at += length;
+    }
+    Module.host.showTexts(texts);
+  },
   mordovia_page_lower_case: function(text, length, out, capacity) {
     const lower = MordoviaHost.lowerCase(UTF16ToString(text, length * 2));
     if (lower.length <= capacity) for (let i = 0; i < lower.length; ++i) HEAPU16[(out >> 1) + i] = lower.charCodeAt(i);

@@ -52,9 +52,16 @@ class MordoviaHost {
     this.window.lang = 'ru'; // the program's own texts; its reports are in English
     this.canvas = make('canvas', 'form-surface', this.window);
     this.context = this.canvas.getContext('2d', {alpha: false});
+    this.canvas.setAttribute('aria-hidden', 'true'); // its texts are read from the list below
     this.scroller = make('div', 'form-scroller', this.window);
     this.scroller.tabIndex = -1;
+    // The client area is what has the keys: a screen reader hands them on.
+    this.scroller.setAttribute('role', 'application');
+    this.scroller.setAttribute('aria-label', 'Карта Мордовии');
+    this.scroller.setAttribute('aria-description', 'Клавиши a, d, w и s сдвигают карту.');
     this.content = make('div', 'form-content', this.scroller);
+    this.texts = make('ul', 'form-texts', this.scroller);
+    this.texts.setAttribute('aria-label', 'Подписи на карте');
     this.controls = make('div', 'form-controls', this.window);
     this.captions = new MordoviaCaptionCanvas();
     this.listen(this.scroller, 'keydown', (event) => this.keyDown(event));
@@ -163,6 +170,13 @@ class MordoviaHost {
     if (event.key !== 'Tab' && !/^F\d+$/.test(event.key)) event.preventDefault();
     if (event.altKey || event.key.length !== 1) return;
     this.tell('keyTyped', event.key.charCodeAt(0));
+  }
+
+  // A key of the page's own, typed where the form has its focus: the
+  // client area takes it; the form's button, as with the keyboard's, not.
+  typeKey(key) {
+    this.catchUpWithZoom();
+    if (this.wantFocus === this.scroller) this.tell('keyTyped', key.charCodeAt(0));
   }
 
   resized() {
@@ -318,6 +332,15 @@ class MordoviaHost {
   buttonFocused(button) {
     const element = this.buttons[button];
     return document.activeElement === element || (!this.revealed && this.wantFocus === element);
+  }
+
+  // The texts the client area shows, as its drawing writes them.
+  showTexts(texts) {
+    this.texts.replaceChildren(...texts.map((text) => {
+      const item = document.createElement('li');
+      item.textContent = text;
+      return item;
+    }));
   }
 
   setPageColour(rgb) {

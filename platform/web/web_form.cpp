@@ -1,10 +1,16 @@
 #include "web_form.h"
 
+#include "caption_text.h"
 #include "damage_list.h"
 #include "web_button.h"
 #include "web_page.h"
 #include "web_palette.h"
 #include "windows1251.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +109,21 @@ void TWebForm::GrowSurface(std::int64_t width, std::int64_t height)
 void TWebForm::Invalidate(std::span<const TSurfaceRect> /*areas*/)
 {
     mordovia_page_request_frame();
+}
+
+// Decoded as the glyphs decode them, so a screen reader reads what shows.
+void TWebForm::ShowTexts(std::span<const std::string> texts)
+{
+    std::u16string joined;
+    std::vector<int> lengths;
+    for (const std::string& text : texts) {
+        const std::u16string shown = CaptionToText(text);
+        const std::size_t room = static_cast<std::size_t>(std::numeric_limits<int>::max()) - joined.size();
+        const std::size_t length = std::min(shown.size(), room);
+        joined.append(shown, 0, length);
+        lengths.push_back(static_cast<int>(length));
+    }
+    mordovia_page_show_texts(joined.data(), lengths.data(), static_cast<int>(lengths.size()));
 }
 
 void TWebForm::Paint(bool whole)

@@ -37,6 +37,7 @@ public:
     void SetBackground(std::uint32_t pixel) override;
     void GrowSurface(std::int64_t width, std::int64_t height) override;
     void Invalidate(std::span<const TSurfaceRect> areas) override;
+    void ShowTexts(std::span<const std::string> texts) override;
 
     // What the page tells it.
     void Paint(bool whole);

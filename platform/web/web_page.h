@@ -67,6 +67,9 @@ void mordovia_page_rasterize_caption(const char16_t* text, int length, TPageCapt
 void mordovia_page_take_caption_coverage(std::uint8_t* coverage);
 
 void mordovia_page_show_error_box(const char* caption, const char* text);
+// The texts the client area shows, for assistive technology: `count` of
+// them, each lengths[i] UTF-16 units of `text`, one after the other.
+void mordovia_page_show_texts(const char16_t* text, const int* lengths, int count);
 // Lower case by the browser's rules, in UTF-16: the length of the result,
 // which is written to `out` where it fits.
 int mordovia_page_lower_case(const char16_t* text, int length, char16_t* out, int capacity);

@@ -137,8 +137,10 @@ public:
         surface.height = height;
     }
     void Invalidate(std::span<const TSurfaceRect>) override {}
+    void ShowTexts(std::span<const std::string> texts) override { toldTexts.emplace_back(texts.begin(), texts.end()); }
 
     TFakeSurface surface;
+    std::vector<std::vector<std::string>> toldTexts;
     TClientRect outer;
     int fontsSet = 0;
     double fontScale = 0;
@@ -382,6 +384,25 @@ TEST_F(FormLayout, CaptionsAreWrittenInTheFontsColour)
     EXPECT_EQ(fake->fontColour, 0xFF102030U) << "window text";
     form->SetFont({"MS Sans Serif", -11, false, false, clRed});
     EXPECT_EQ(fake->fontColour, 0xFFFF0000U);
+}
+
+// A screen reader is told what the client area's drawing writes, once for
+// each drawing that writes other texts, and not for a move of it.
+TEST_F(FormLayout, ThePeerIsToldTheTextsShownWheneverTheyChange)
+{
+    Make();
+    const auto drawTexts = [&](std::int32_t dx, std::initializer_list<std::string_view> texts) {
+        form->Repaint();
+        std::int32_t y = 10;
+        for (std::string_view text : texts) form->Canvas().TextOut(10 + dx, y += 20, text);
+        form->BringSurfaceUpToDate(TFakeFormPeer::Badge());
+    };
+    drawTexts(0, {"Ардатов", "Атюрьево", "\xC0\xF2\xFF"});
+    drawTexts(10, {"Ардатов", "Атюрьево", "\xC0\xF2\xFF"});
+    drawTexts(0, {"Ардатов"});
+    drawTexts(0, {"Ардатов"});
+    using TTexts = std::vector<std::string>;
+    EXPECT_EQ(fake->toldTexts, (std::vector<TTexts>{{"Ардатов", "Атюрьево", "\xC0\xF2\xFF"}, {"Ардатов"}}));
 }
 
 } // namespace

@@ -162,11 +162,13 @@ class Page {
     return this.browser.send(method, params, this.sessionId);
   }
 
-  async open(url, {width = 1920, height = 1080, scale = 1} = {}) {
+  // `touch`: a touch screen and no mouse, as a phone has.
+  async open(url, {width = 1920, height = 1080, scale = 1, touch = false} = {}) {
     await this.send('Runtime.enable');
     await this.send('Network.enable');
     await this.send('Page.enable');
-    await this.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: scale, mobile: false});
+    await this.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: scale, mobile: touch});
+    if (touch) await this.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     await this.send('Emulation.setFocusEmulationEnabled', {enabled: true});
     await this.send('Page.navigate', {url});
   }
@@ -186,6 +188,16 @@ class Page {
   async click(x, y) {
     for (const type of ['mousePressed', 'mouseReleased'])
       await this.send('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount: 1});
+  }
+
+  // A finger down at (x, y), in CSS pixels, and up again unless `hold`.
+  async tap(x, y, {hold = false} = {}) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    if (!hold) await this.lift();
+  }
+
+  lift() {
+    return this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   }
 
   async setFolder(selector, folder) {

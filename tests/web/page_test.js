@@ -480,6 +480,114 @@ test('a vertex count the page can hold loads, draws and pans with no report', as
   assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
 });
 
+// The page as a screen reader is given it: the nodes it does not ignore.
+async function accessibleNodes(page) {
+  const {nodes} = await page.send('Accessibility.getFullAXTree');
+  return nodes.filter((node) => !node.ignored).map((node) => ({
+    role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '',
+    focused: (node.properties ?? []).some((property) => property.name === 'focused' && property.value.value),
+  }));
+}
+
+const focusedNode = async (page) => (await accessibleNodes(page)).find((node) => node.focused && node.role !== 'RootWebArea');
+
+// A caption's bytes, as the map reads them: UTF-8 where they are, else Windows-1251.
+function decodedCaption(bytes) {
+  try {
+    return new TextDecoder('utf-8', {fatal: true}).decode(bytes);
+  } catch {
+    return new TextDecoder('windows-1251').decode(bytes);
+  }
+}
+
+test('a screen reader is given the focused button, then the focused map, what moves it and its captions', async () => {
+  const page = await openPage();
+  await page.shown();
+  const before = await accessibleNodes(page);
+  assert.deepEqual(await focusedNode(page), {role: 'button', name: 'Нарисовать карту Мордовии', description: '', focused: true});
+  assert.ok(before.some((node) => node.role === 'button' && node.name === 'Open a folder…'));
+  assert.ok(!before.some((node) => node.role === 'StaticText' && node.name === 'Ардатовский'), 'no caption before the click');
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  const captions = Array.from({length: 23}, (_, i) => {
+    const lines = fs.readFileSync(path.join(sampleMapDir, `raion${i + 1}.krd`)).toString('latin1').split('\r\n');
+    return decodedCaption(Buffer.from(lines[1], 'latin1'));
+  });
+  const shownCaptions = async () => {
+    const nodes = await accessibleNodes(page);
+    const list = nodes.findIndex((node) => node.role === 'list' && node.name === 'Подписи на карте');
+    return list >= 0 && nodes.slice(list).filter((node) => node.role === 'StaticText').map((node) => node.name);
+  };
+  await until(async () => (await shownCaptions())?.length === 23, 'the captions');
+  assert.deepEqual(await shownCaptions(), captions);
+  const map = await focusedNode(page);
+  assert.deepEqual({role: map.role, name: map.name}, {role: 'application', name: 'Карта Мордовии'});
+  assert.match(map.description, /a, d, w и s/);
+  await press(page, 'a');
+  assert.deepEqual(await shownCaptions(), captions, 'a pan keeps them');
+});
+
+test('a screen reader is told a report as an alert with its message', async () => {
+  const page = await openPage();
+  await openFolder(page, path.join(work, 'missing'));
+  await report(page);
+  const alert = (await accessibleNodes(page)).find((node) => node.role === 'alertdialog');
+  assert.deepEqual(alert && {name: alert.name, description: alert.description},
+                   {name: 'mordovia-map', description: 'File not found.'});
+  assert.deepEqual(await focusedNode(page), {role: 'button', name: 'OK', description: '', focused: true});
+});
+
+// The red run of the disc on row y, in device pixels: its middle column.
+async function discColumn(page, y) {
+  const row = await page.row(0, y, await page.evaluate("document.querySelector('.form-surface').width"));
+  const first = row.indexOf(Red);
+  return first < 0 ? null : (first + row.lastIndexOf(Red)) / 2;
+}
+
+test('on a phone the strip has keys to touch: a tap on d does nothing before the click, four after it move the map 40 device pixels, and one held repeats', async () => {
+  const page = await openPage({width: 390, height: 844, scale: 3, touch: true});
+  await openFolder(page, path.join(work, 'map'));
+  await page.shown();
+  const keys = await page.evaluate(`[...document.querySelectorAll('.pan-key')].map((key) => {
+    const box = key.getBoundingClientRect();
+    return {key: key.dataset.key, big: box.width >= 44 && box.height >= 44, tabbable: key.tabIndex === 0 && !key.disabled};
+  })`);
+  assert.deepEqual(keys, ['a', 'd', 'w', 's'].map((key) => ({key, big: true, tabbable: true})));
+  const labels = (await accessibleNodes(page)).filter((node) => node.role === 'button' && /: the map moves/.test(node.name));
+  assert.deepEqual(labels.map((node) => node.name[0]), ['a', 'd', 'w', 's']);
+  const tapKey = async (key, options) => {
+    const centre = await centreOf(page, `.pan-key[data-key=${key}]`);
+    await page.tap(centre.x, centre.y, options);
+  };
+  await tapKey('d');
+  const button = await page.buttonCentre();
+  await page.tap(button.x, button.y);
+  const r = Math.floor((await fontHeight(page, 33)) / 2);
+  await drawn(page, 250, 680, r); // where it stands unmoved: the tap before the click did nothing
+  for (let i = 0; i < 4; ++i) await tapKey('d');
+  await drawn(page, 290, 680, r);
+  assert.notEqual(await page.evaluate("document.activeElement.className"), 'pan-key', 'the keys take no focus');
+  // Held, a repeats until it is let go; then the map stays where it is.
+  await tapKey('a', {hold: true});
+  await until(async () => (await discColumn(page, 680)) <= 290 - 1 - 30, 'three repeats', 15000);
+  await page.lift();
+  const x = await discColumn(page, 680);
+  await press(page, 'w');
+  await until(async () => (await discColumn(page, 675 - r)) === x, `the map at column ${x}, 10 pixels up, and not further left`);
+});
+
+test('on a small touch screen the client area scrolls by touch, as by its scroll bars', async () => {
+  const page = await openPage({width: 320, height: 480, scale: 2, touch: true});
+  await page.shown();
+  const scrolled = () => page.evaluate("(() => { const s = document.querySelector('.form-scroller'); return [s.scrollLeft, s.scrollTop]; })()");
+  const [left, top] = await scrolled();
+  assert.ok((await page.evaluate("document.querySelector('.form-scroller').scrollWidth")) > 320, 'the form is wider than the screen');
+  await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: 250, y: 150}]});
+  for (let x = 240; x >= 100; x -= 10) await page.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{x, y: 150}]});
+  await page.lift();
+  await until(async () => (await scrolled())[0] > left, 'the view to scroll right');
+  assert.equal((await scrolled())[1], top);
+});
+
 // Where an element's centre is, in CSS pixels.
 function centreOf(page, selector) {
   return page.evaluate(`(() => { const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();

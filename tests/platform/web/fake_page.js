@@ -60,6 +60,7 @@ class FakePage {
   focusButton(button) { this.focused = button; }
   buttonFocused(button) { return this.focused === button; }
   systemColour(which) { return which === 0 ? 0xF0F0F0 : 0; }
+  showTexts(texts) { this.texts = texts; }
 }
 
 // The host's parts, as page_host.js has them.
