@@ -1,17 +1,16 @@
 #include "point_budget.h"
 
 #include <emscripten/heap.h>
-#include <malloc.h>
 
 // What the browser can still give the program: its memory may grow to a
-// limit, and within what it has the allocator keeps some free. Drawing a
-// map reads its points where the table holds them, with no copy, and needs
-// its surfaces: what the points may take leaves room for those, so that a
-// map that loads can be drawn and panned.
+// limit. The allocator's free blocks within what it has are not counted:
+// they lie scattered, and a list of points needs one block. Drawing a map
+// reads its points where the table holds them, with no copy, and needs its
+// surfaces: what the points may take leaves room for those, so that a map
+// that loads can be drawn and panned.
 std::uint64_t AvailableMemoryBytes()
 {
     constexpr std::uint64_t DrawingSurfaces = std::uint64_t{64} << 20;
     const std::uint64_t growable = emscripten_get_heap_max() - emscripten_get_heap_size();
-    const std::uint64_t free = growable + static_cast<std::uint64_t>(mallinfo().fordblks);
-    return free > DrawingSurfaces ? free - DrawingSurfaces : 0;
+    return growable > DrawingSurfaces ? growable - DrawingSurfaces : 0;
 }

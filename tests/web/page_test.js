@@ -588,6 +588,54 @@ test('on a small touch screen the client area scrolls by touch, as by its scroll
   assert.equal((await scrolled())[1], top);
 });
 
+// The page's memory can grow to 2 GiB; a list of points may take half of
+// what is left to grow by when it is made, less 64 MiB for the surfaces.
+// What is left is seen while raion2.krd's first read waits, just before
+// its list is made: the program is the same at every start, so the same
+// at each of them.
+const watchRegion2 = `
+  const slice = Blob.prototype.slice, read = Blob.prototype.arrayBuffer;
+  Blob.prototype.slice = function (...args) { const part = slice.apply(this, args); part.file = this; return part; };
+  window.heapAtRegion2 = [];
+  Blob.prototype.arrayBuffer = function () {
+    if (this.file?.name === 'raion2.krd' && !this.file.seen) {
+      this.file.seen = true;
+      window.heapAtRegion2.push(document.getElementById('program').firstChild.mordoviaHost.module.HEAPU8.length);
+    }
+    return read.call(this);
+  };`;
+const largestList = (heap) => Math.floor((2 ** 31 - heap - 64 * 2 ** 20) / 2 / 8);
+
+test('the largest vertex count the page takes loads, draws and pans; one more ends the load with "Out of memory.", keeping the districts before', async (t) => {
+  const page = await openPage({beforeScripts: watchRegion2});
+  await openFolder(page, path.join(work, 'map'));
+  await page.shown();
+  const [heap] = await page.evaluate('window.heapAtRegion2');
+  const largest = largestList(heap);
+  assert.ok(largest > 100000000, `${largest} points`);
+  t.diagnostic(`the largest list: ${largest} points`);
+  for (const [name, count] of [['largest', largest], ['beyond-largest', largest + 1]]) {
+    makeFixture(path.join(work, name));
+    fs.writeFileSync(path.join(work, name, 'raion2.krd'), `Many\r\nMany\r\n340 300\r\n${count}\r\n`);
+  }
+  await openFolder(page, path.join(work, 'largest'));
+  await page.shown();
+  assert.equal((await page.evaluate('window.heapAtRegion2')).at(-1), heap, 'the same start');
+  assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await until(() => exactDiscAt(page, 250, 680), 'the map', 60000);
+  await press(page, 'a');
+  await until(() => exactDiscAt(page, 240, 680), 'the pan', 60000);
+  await openFolder(page, path.join(work, 'beyond-largest'));
+  assert.deepEqual(await report(page), {title: 'mordovia-map', text: 'Out of memory.'});
+  assert.equal((await page.evaluate('window.heapAtRegion2')).at(-1), heap, 'the same start');
+  await closeReport(page);
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680); // district 1, read before
+  await press(page, 'a');
+  await drawn(page, 240, 680);
+});
+
 // Where an element's centre is, in CSS pixels.
 function centreOf(page, selector) {
   return page.evaluate(`(() => { const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
