@@ -3,11 +3,39 @@
 #include <QColor>
 #include <QString>
 
+namespace {
+
+// Each pixel the mean of its 2 x 2 square, in premultiplied colour as
+// blending needs, rounded to the nearest: in integers, so that every
+// processor writes the same bytes (Qt's smooth scaling rounds as its
+// vector code for the processor does, and x86 and ARM differ).
+QImage HalvedByAveraging(const QImage& doubled)
+{
+    const QImage source = doubled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage halved(source.width() / 2, source.height() / 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < halved.height(); ++y) {
+        const auto* top = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y));
+        const auto* bottom = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y + 1));
+        auto* out = reinterpret_cast<QRgb*>(halved.scanLine(y));
+        for (int x = 0; x < halved.width(); ++x) {
+            const auto mean = [&](int shift) {
+                const auto channel = [shift](QRgb pixel) { return (pixel >> shift) & 0xFFU; };
+                const QRgb sum = channel(top[2 * x]) + channel(top[2 * x + 1]) + channel(bottom[2 * x]) +
+                                 channel(bottom[2 * x + 1]);
+                return ((sum + 2) / 4) << shift;
+            };
+            out[x] = mean(24) | mean(16) | mean(8) | mean(0);
+        }
+    }
+    return halved;
+}
+
+} // namespace
+
 QImage ScaledPixelArt(const QImage& picture, int size)
 {
     if (size % picture.width() == 0) return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QImage doubled = picture.scaled(2 * size, 2 * size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return doubled.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return HalvedByAveraging(picture.scaled(2 * size, 2 * size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 QByteArray PixelArtSvg(const QImage& picture)
