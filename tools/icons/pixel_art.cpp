@@ -20,8 +20,8 @@ QImage HalvedByAveraging(const QImage& doubled)
         for (int x = 0; x < halved.width(); ++x) {
             const auto mean = [&](int shift) {
                 const auto channel = [shift](QRgb pixel) { return (pixel >> shift) & 0xFFU; };
-                const QRgb sum = channel(top[2 * x]) + channel(top[2 * x + 1]) + channel(bottom[2 * x]) +
-                                 channel(bottom[2 * x + 1]);
+                const QRgb sum =
+                    channel(top[2 * x]) + channel(top[2 * x + 1]) + channel(bottom[2 * x]) + channel(bottom[2 * x + 1]);
                 return ((sum + 2) / 4) << shift;
             };
             out[x] = mean(24) | mean(16) | mean(8) | mean(0);
