@@ -375,15 +375,21 @@ function makeJunkTailedFixture(folder, size) {
   }
 }
 
-test('region files are read only as far as the loader asks: 23 files of 300 MB open at once', async () => {
-  const folder = path.join(work, 'junk-tailed');
-  makeJunkTailedFixture(folder, 300 * 1024 * 1024);
+// The folder loads with no report, and the click draws district 1.
+async function drawsWithNoReport(folder) {
   const page = await openPage();
   await openFolder(page, folder);
   await page.shown();
   assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
   await page.key(' ', {code: 'Space', keyCode: 32});
   await drawn(page, 250, 680);
+  return page;
+}
+
+test('region files are read only as far as the loader asks: 23 files of 300 MB open at once', async () => {
+  const folder = path.join(work, 'junk-tailed');
+  makeJunkTailedFixture(folder, 300 * 1024 * 1024);
+  await drawsWithNoReport(folder);
 });
 
 // A read past the reader's block takes more at a time, up to 16 MiB: the
@@ -396,12 +402,7 @@ test('a region file whose first line is 40 MB long loads whole, and the map draw
   fs.writeFileSync(file, '');
   fs.truncateSync(file, 40 * 1000 * 1000 + 7); // a sparse line of NUL bytes, at no block's edge
   fs.appendFileSync(file, rest);
-  const page = await openPage();
-  await openFolder(page, folder);
-  await page.shown();
-  assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
-  await page.key(' ', {code: 'Space', keyCode: 32});
-  await drawn(page, 250, 680);
+  const page = await drawsWithNoReport(folder);
   assert.equal(await page.at(300 + 40 * 23 - 251, 49), Red, 'the files after it are read too');
 });
 
