@@ -7,8 +7,9 @@
 
 // In the browser a region file is either the program's own (the sample map,
 // in its file system) or one of the folder the user picked, which the page
-// holds as the browser's files: those are read a block at a time as the
-// reader asks, the program waiting for each block, and never further.
+// holds as the browser's files: those are read as the reader asks, the
+// program waiting where nothing was read ahead, never twice as far as it
+// asked.
 
 namespace {
 

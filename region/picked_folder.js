@@ -1,8 +1,8 @@
 // The JavaScript half of the web's file source (file_source_web.cpp): the
 // folder the user picked, as the page hands it to the program in
 // Module.pickedFolder ({files: name to File, folders: a Set of names}), or
-// none where the program reads its own file system. A file is read a
-// block at a time, as the reader asks, and never further.
+// none where the program reads its own file system. A file is read as the
+// reader asks, in ever larger reads, never twice as far as it asked.
 const MordoviaPickedFolder = {
   open(module, name) {
     const folder = module.pickedFolder;
@@ -15,12 +15,19 @@ const MordoviaPickedFolder = {
     return folder.open.length - 1;
   },
 
+  // The open file of that handle, or null where it is closed or its load
+  // was abandoned.
+  openFile(module, handle) {
+    const folder = module.pickedFolder;
+    const open = folder && folder.open && folder.open[handle];
+    return open && !folder.abandoned ? open : null;
+  },
+
   // What a read can take without waiting: the bytes read ahead, or -2
   // where none are (then `read` waits for the browser), -1 on a failure.
   readAhead(module, handle, into, length) {
-    const folder = module.pickedFolder;
-    const open = folder && folder.open && folder.open[handle];
-    if (!open || folder.abandoned) return -1;
+    const open = MordoviaPickedFolder.openFile(module, handle);
+    if (!open) return -1;
     if (!open.ahead || open.ahead.length === 0) return -2;
     const count = Math.min(length, open.ahead.length);
     module.HEAPU8.set(open.ahead.subarray(0, count), into);
@@ -33,13 +40,12 @@ const MordoviaPickedFolder = {
   // to 16 MiB, so a long file is read in few waits, and a short one, or a
   // file the reader stops early in, no further than twice what it asked.
   async read(module, handle, into, length) {
-    const folder = module.pickedFolder;
-    const open = folder && folder.open && folder.open[handle];
-    if (!open || folder.abandoned) return -1;
+    const open = MordoviaPickedFolder.openFile(module, handle);
+    if (!open) return -1;
     try {
       open.reach = Math.min(Math.max(length, 2 * (open.reach || 0)), 16 * 1024 * 1024);
       const bytes = new Uint8Array(await open.file.slice(open.position, open.position + open.reach).arrayBuffer());
-      if (folder.abandoned) return -1;
+      if (module.pickedFolder.abandoned) return -1;
       open.position += bytes.length;
       open.ahead = bytes;
       const count = MordoviaPickedFolder.readAhead(module, handle, into, length);

@@ -14,8 +14,6 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
   let running = null;
   let starts = 0;
 
-  // Shows the start failure's paragraphs for `why`, and nothing else; a
-  // folder picked then could not start the program either.
   // From a start until its form shows (or it cannot start), the page is
   // busy: a long file may take seconds to read.
   function showBusy(busy) {
@@ -24,6 +22,8 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
   }
   programArea.addEventListener('mordovia-form-shown', () => showBusy(false));
 
+  // Shows the start failure's paragraphs for `why`, and nothing else; a
+  // folder picked then could not start the program either.
   function cannotStart(why) {
     const failure = document.getElementById('start-failure');
     for (const paragraph of failure.querySelectorAll('p')) paragraph.hidden = paragraph.dataset.why !== why;

@@ -571,6 +571,8 @@ test('on a phone the strip has keys to touch: a tap on d does nothing before the
   await tapKey('a', {hold: true});
   await until(async () => (await discColumn(page, 680)) <= 290 - 1 - 30, 'three repeats', 15000);
   await page.lift();
+  // Keys typed before the lift are drawn at the next frame: read after it.
+  await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
   const x = await discColumn(page, 680);
   await press(page, 'w');
   await until(async () => (await discColumn(page, 675 - r)) === x, `the map at column ${x}, 10 pixels up, and not further left`);
