@@ -32,7 +32,10 @@ if [ $status -ne 0 ]; then
             echo "wine: its error channel printed nothing"
         fi
         if [ -n "${WINE_SERVER_PID:-}" ]; then
-            if kill -0 "$WINE_SERVER_PID" 2>/dev/null; then
+            # An ended server waits as a zombie until init reaps it, which
+            # can take seconds: only a state other than Z is a running one.
+            state=$(ps -o stat= -p "$WINE_SERVER_PID" 2>/dev/null || true)
+            if [ -n "$state" ] && [ "${state#Z}" = "$state" ]; then
                 echo "wine: the session's server (pid $WINE_SERVER_PID) still runs"
             else
                 echo "wine: the session's server (pid $WINE_SERVER_PID) has ended"

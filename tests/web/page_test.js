@@ -65,7 +65,7 @@ async function openPage(options = {}) {
   });
   if (options.beforeScripts) await page.send('Page.addScriptToEvaluateOnNewDocument', {source: options.beforeScripts});
   await page.open(options.url ?? `${options.origin ?? origin}/index.html`, options);
-  page.shown = () => until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the form');
+  page.shown = (deadlineMs) => until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the form', deadlineMs);
   page.row = (x, y, width) => page.evaluate(`(() => {
     const canvas = document.querySelector('.form-surface');
     const data = canvas.getContext('2d').getImageData(${x}, ${y}, ${width}, 1).data;
@@ -84,6 +84,11 @@ async function openPage(options = {}) {
   })()`);
   return page;
 }
+
+// How long a step may take that reads, fills or draws lists of a hundred
+// million points: seconds on an idle machine, many times that beside a full
+// test run on a slower one.
+const longWorkMs = 60000;
 
 // The picker set on a folder starts the program anew on it.
 async function openFolder(page, folder) {
@@ -355,7 +360,7 @@ function report(page) {
     const dialog = document.querySelector('dialog.error-box[open]');
     if (!dialog) return null;
     return {title: dialog.querySelector('.error-box-title').textContent, text: dialog.querySelector('p').textContent};
-  })()`), 'the error report', 60000);
+  })()`), 'the error report', longWorkMs);
 }
 
 async function closeReport(page) {
@@ -473,11 +478,11 @@ test('a vertex count the page can hold loads, draws and pans with no report', as
   fs.writeFileSync(path.join(folder, 'raion2.krd'), 'Many\r\nMany\r\n340 300\r\n20000000\r\n');
   const page = await openPage();
   await openFolder(page, folder);
-  await page.shown();
+  await page.shown(longWorkMs);
   await page.key(' ', {code: 'Space', keyCode: 32});
-  await until(() => exactDiscAt(page, 250, 680), 'the map', 60000);
+  await until(() => exactDiscAt(page, 250, 680), 'the map', longWorkMs);
   await press(page, 'a');
-  await until(() => exactDiscAt(page, 240, 680), 'the pan', 60000);
+  await until(() => exactDiscAt(page, 240, 680), 'the pan', longWorkMs);
   assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
 });
 
@@ -622,13 +627,13 @@ test('the largest vertex count the page takes loads, draws and pans; one more en
     fs.writeFileSync(path.join(work, name, 'raion2.krd'), `Many\r\nMany\r\n340 300\r\n${count}\r\n`);
   }
   await openFolder(page, path.join(work, 'largest'));
-  await page.shown();
+  await page.shown(longWorkMs);
   assert.equal((await page.evaluate('window.heapAtRegion2')).at(-1), heap, 'the same start');
   assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
   await page.key(' ', {code: 'Space', keyCode: 32});
-  await until(() => exactDiscAt(page, 250, 680), 'the map', 60000);
+  await until(() => exactDiscAt(page, 250, 680), 'the map', longWorkMs);
   await press(page, 'a');
-  await until(() => exactDiscAt(page, 240, 680), 'the pan', 60000);
+  await until(() => exactDiscAt(page, 240, 680), 'the pan', longWorkMs);
   await openFolder(page, path.join(work, 'beyond-largest'));
   assert.deepEqual(await report(page), {title: 'mordovia-map', text: 'Out of memory.'});
   assert.equal((await page.evaluate('window.heapAtRegion2')).at(-1), heap, 'the same start');
