@@ -83,8 +83,41 @@ check "and where the program is" equals "$(value InstallLocation)" 'C:\Program F
 check "and the help, the readme" equals "$(value HelpLink)" 'C:\Program Files\mordovia-map\readme.txt'
 check "and the size on disk, in KiB" holds "$(printf '%d' "$(value EstimatedSize)") > 300"
 check "and the version" equals "$(value DisplayVersion)" "$VERSION"
+
+# While the program runs it holds its files: nothing is removed. A silent
+# uninstall run in place (what a script that needs its exit code runs)
+# fails with 2; the registry's silent command hands over to a copy of the
+# uninstaller in %TEMP% at once, and that copy removes nothing either;
+# without /S the user is asked to close the program.
+(cd "$dir/map" && exec wine "$dir/mordovia-map.exe" >/dev/null 2>&1) &
+program=$!
+program_shown() { xdotool search --name '^Form1$' >/dev/null 2>&1; }
+check "the installed program starts in its map's folder" until_true program_shown
+all_in_place() {
+    [ -f "$dir/mordovia-map.exe" ] && [ -f "$dir/uninstall.exe" ] && [ -f "$menu/mordovia-map.lnk" ] &&
+        [ "$(ls "$dir/map" | grep -c '^raion[0-9]*\.krd$')" = 23 ] && wine reg query "$key" >/dev/null 2>&1
+}
+(cd "$dir" && timeout 120 wine cmd /c 'uninstall.exe /S _?=C:\Program Files\mordovia-map' >/dev/null 2>&1)
+check "while it runs, a silent uninstall in place fails with exit code 2" equals "$?" 2
+check "and removes nothing" all_in_place
+timeout 120 wine "$dir/uninstall.exe" /S
+copy_ended() { ! pgrep -f '~nsu[^ ]*\.tmp\\Un\.exe' >/dev/null; }
+until_true copy_ended
+check "the registry's silent uninstall removes nothing either" all_in_place
+(cd "$dir" && exec wine uninstall.exe >/dev/null 2>&1) &
+uninstaller_texts() { facts texts "mordovia-map $VERSION Uninstall"; }
+asks_to_close() { grep -qx "mordovia-map is running. Close it, then choose Retry." <(uninstaller_texts); }
+check "without /S the uninstaller asks for the program to be closed" until_true asks_to_close
+box=$(xdotool search --name "^mordovia-map $VERSION Uninstall\$" | head -n1)
+xdotool windowactivate --sync "$box" key --window "$box" Escape 2>/dev/null
+asks_no_more() { ! asks_to_close && ! pgrep -f '~nsu[^ ]*\.tmp\\Un\.exe' >/dev/null; }
+check "cancelled, it ends" until_true asks_no_more
+check "and removes nothing" all_in_place
+wmctrl -c Form1
+wait "$program"
+check "the program closes with 0" equals "$?" 0
 uninstall
-check "uninstalling removes the program's folder" test ! -e "$dir"
+check "once it is closed, uninstalling removes the program's folder" test ! -e "$dir"
 check "and the shortcut" test ! -e "$menu"
 entry_is_gone() { ! wine reg query "$key" >/dev/null 2>&1; }
 check "and the Programs and Features entry" entry_is_gone
