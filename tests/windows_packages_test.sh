@@ -88,7 +88,8 @@ check "and the version" equals "$(value DisplayVersion)" "$VERSION"
 # uninstall run in place (what a script that needs its exit code runs)
 # fails with 2; the registry's silent command hands over to a copy of the
 # uninstaller in %TEMP% at once, and that copy removes nothing either;
-# without /S the user is asked to close the program.
+# without /S the user is asked to close the program, and once it is closed
+# Retry goes on.
 (cd "$dir/map" && exec wine "$dir/mordovia-map.exe" >/dev/null 2>&1) &
 program=$!
 program_shown() { xdotool search --name '^Form1$' >/dev/null 2>&1; }
@@ -104,23 +105,41 @@ timeout 120 wine "$dir/uninstall.exe" /S
 copy_ended() { ! pgrep -f '~nsu[^ ]*\.tmp\\Un\.exe' >/dev/null; }
 until_true copy_ended
 check "the registry's silent uninstall removes nothing either" all_in_place
-(cd "$dir" && exec wine uninstall.exe >/dev/null 2>&1) &
 uninstaller_texts() { facts texts "mordovia-map $VERSION Uninstall"; }
 asks_to_close() { grep -qx "mordovia-map is running. Close it, then choose Retry." <(uninstaller_texts); }
+# Keys as a keyboard types them (Wine loses track of keys sent to one
+# window, and a later window of the uninstaller gets them), to the one
+# window of the uninstaller shown: its prompt, or its pages.
+uninstaller_window() { xdotool search --onlyvisible --name "^mordovia-map $VERSION Uninstall ?\$" | head -n1; }
+press_in_uninstaller() {
+    local window
+    window=$(uninstaller_window)
+    [ -n "$window" ] && xdotool windowactivate --sync "$window" 2>/dev/null && xdotool key "$1"
+}
+(cd "$dir" && exec wine uninstall.exe >/dev/null 2>&1) &
 check "without /S the uninstaller asks for the program to be closed" until_true asks_to_close
-box=$(xdotool search --name "^mordovia-map $VERSION Uninstall\$" | head -n1)
-xdotool windowactivate --sync "$box" key --window "$box" Escape 2>/dev/null
-asks_no_more() { ! asks_to_close && ! pgrep -f '~nsu[^ ]*\.tmp\\Un\.exe' >/dev/null; }
+wmctrl -i -c "$(uninstaller_window)" # the prompt's Cancel
+asks_no_more() { ! asks_to_close && copy_ended; }
 check "cancelled, it ends" until_true asks_no_more
 check "and removes nothing" all_in_place
+(cd "$dir" && exec wine uninstall.exe >/dev/null 2>&1) &
+check "asked again" until_true asks_to_close
 wmctrl -c Form1
 wait "$program"
 check "the program closes with 0" equals "$?" 0
-uninstall
-check "once it is closed, uninstalling removes the program's folder" test ! -e "$dir"
+press_in_uninstaller Return
+confirms() { grep -q "Click Uninstall to start the uninstallation" <(uninstaller_texts); }
+check "with the program closed, Retry goes on to the uninstaller's first page" until_true confirms
+press_in_uninstaller alt+u
+until_true test ! -e "$dir"
+check "which uninstalls: the program's folder is removed" test ! -e "$dir"
 check "and the shortcut" test ! -e "$menu"
 entry_is_gone() { ! wine reg query "$key" >/dev/null 2>&1; }
 check "and the Programs and Features entry" entry_is_gone
+completed() { grep -qx "Completed" <(uninstaller_texts); }
+check "its last page says it is completed" until_true completed
+press_in_uninstaller alt+c
+check "and closes" until_true copy_ended
 
 # On a Russian system the installer speaks Russian and names the shortcut so.
 timeout 120 env LC_ALL=ru_RU.UTF-8 wine "$INSTALLER" /S
