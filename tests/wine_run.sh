@@ -11,16 +11,17 @@ set -uo pipefail
 errors=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$errors" "$errors.out"' EXIT
 
-# Wine writes its channels' lines as "0024:err:module:..."; everything
-# else on the error stream is the program's own, passed on as it comes.
+# Wine writes its channels' lines as "0024:err:module:...", or, before its
+# first thread is made, as "err:virtual:..."; everything else on the error
+# stream is the program's own, passed on as it comes.
 # A file, not a pipe: a Wine process that outlives the program (a service
 # it started) would hold a pipe open and keep the run from ending.
 start=$(date +%s%N)
-WINEDEBUG=-all,err+all wine "$@" 2>"$errors.out"
+WINEDEBUG=-all,err+all "$(dirname "$0")/wine_bin/wine" "$@" 2>"$errors.out"
 status=$?
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-grep -Ev '^[0-9a-f]{4}:(err|fixme|warn|trace):' "$errors.out" >&2
-grep -E '^[0-9a-f]{4}:(err|fixme|warn|trace):' "$errors.out" >"$errors"
+grep -Ev '^([0-9a-f]{4}:)?(err|fixme|warn|trace):' "$errors.out" >&2
+grep -E '^([0-9a-f]{4}:)?(err|fixme|warn|trace):' "$errors.out" >"$errors"
 
 if [ $status -ne 0 ]; then
     {

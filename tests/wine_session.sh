@@ -3,8 +3,12 @@
 # dialog that could hold a test until its time-out.
 start_wine() { # start_wine PREFIX
     export WINEPREFIX=$1 WINEDEBUG=-all,err+winediag WINEDLLOVERRIDES=winemenubuilder.exe=d
+    # Every wine the session starts, the tests' own included, starts with
+    # the address layout fixed: see wine_bin/wine.
+    PATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine_bin:$PATH"
+    export PATH
     rm -rf "$WINEPREFIX"
-    timeout 120 wineboot -i >/dev/null 2>&1
+    timeout 120 wine wineboot -i >/dev/null 2>&1
     timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     # Debian's Wine does not look in its own font folder: without these,
     # "MS Sans Serif" falls back to another face.
