@@ -48,6 +48,12 @@ window_ready() {
     [ "$(convert "$1" -crop "$((width * $2))x$((height * $2))+$DX+$DY" +repage -fill black +opaque "#008080" \
         -fill white -opaque "#008080" -format '%[fx:round(mean * w * h)]' info:)" -gt 10 ]
 }
+# describe_picture FILE: where in the client area the screenshot shows
+# anything but sway's grey, for a failure's output.
+describe_picture() {
+    echo "  in $(basename "$1"), all but sway's grey lies in (with a border of 1) $(convert "$1" -crop "${CW}x${CH}+$DX+$DY" +repage \
+        -fill white +opaque "#3F3F3F" -fill black -opaque "#3F3F3F" -bordercolor black -border 1 -format "%@" info:) of the ${CW}x${CH} client area"
+}
 # A program that does not end within the deadline fails the check; it does
 # not hang the test.
 close_program() { # close_program DESCRIPTION
@@ -72,6 +78,7 @@ check "no map before the click" not_red_at "$WORK/ready.png" 250 680
 click $((X + 480)) $((Y + 684))
 check "keys before the click move nothing: the click draws the map at its place" \
     screenshot_until "$WORK/drawn.png" red_at "$WORK/drawn.png" 250 680
+red_at "$WORK/drawn.png" 250 680 || { echo "  the window was at $X,$Y when clicked"; describe_views; describe_picture "$WORK/drawn.png"; }
 # Region 1's marker (250, 680) at 96 dpi: the disc covers x - 7 .. x + 5.
 check "the disc's outline stands exactly at x - 7 and x + 5" \
     equals "$(colours_at "$WORK/drawn.png" 679 242 243 249 255 256)" "FFFFFF 000000 FF0000 000000 FFFFFF "

@@ -52,6 +52,14 @@ views() {
     swaymsg -t get_tree -r 2>/dev/null | python3 "$(dirname "${BASH_SOURCE[0]}")/sway_views.py" "$1"
 }
 
+# describe_views: every view in sway's tree, for a failure's output: its
+# program, title, place, client area, the size it asks for, and whether it
+# floats or is visible.
+describe_views() {
+    echo "  sway's views:"
+    swaymsg -t get_tree -r 2>/dev/null | python3 "$(dirname "${BASH_SOURCE[0]}")/sway_views.py" --describe
+}
+
 # view_of PID TITLE: that view's line, once it is there.
 read_view_of() {
     views "$1" | awk -F'\t' -v title="$2" '$1 == title'
