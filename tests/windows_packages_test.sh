@@ -131,8 +131,7 @@ press_in_uninstaller Return
 confirms() { grep -q "Click Uninstall to start the uninstallation" <(uninstaller_texts); }
 check "with the program closed, Retry goes on to the uninstaller's first page" until_true confirms
 press_in_uninstaller alt+u
-until_true test ! -e "$dir"
-check "which uninstalls: the program's folder is removed" test ! -e "$dir"
+check "which uninstalls: the program's folder is removed" until_true test ! -e "$dir"
 check "and the shortcut" test ! -e "$menu"
 entry_is_gone() { ! wine reg query "$key" >/dev/null 2>&1; }
 check "and the Programs and Features entry" entry_is_gone

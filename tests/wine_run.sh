@@ -20,8 +20,9 @@ start=$(date +%s%N)
 WINEDEBUG=-all,err+all "$(dirname "$0")/wine_bin/wine" "$@" 2>"$errors.out"
 status=$?
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-grep -Ev '^([0-9a-f]{4}:)?(err|fixme|warn|trace):' "$errors.out" >&2
-grep -E '^([0-9a-f]{4}:)?(err|fixme|warn|trace):' "$errors.out" >"$errors"
+channel_line='^([0-9a-f]{4}:)?(err|fixme|warn|trace):'
+grep -Ev "$channel_line" "$errors.out" >&2
+grep -E "$channel_line" "$errors.out" >"$errors"
 
 if [ $status -ne 0 ]; then
     {

@@ -50,9 +50,14 @@ window_ready() {
 }
 # describe_picture FILE: where in the client area the screenshot shows
 # anything but sway's grey, for a failure's output.
+# The grey is made black and framed in black, so that the box is that of
+# the rest; the frame adds one to each offset.
 describe_picture() {
-    echo "  in $(basename "$1"), all but sway's grey lies in (with a border of 1) $(convert "$1" -crop "${CW}x${CH}+$DX+$DY" +repage \
-        -fill white +opaque "#3F3F3F" -fill black -opaque "#3F3F3F" -bordercolor black -border 1 -format "%@" info:) of the ${CW}x${CH} client area"
+    local box width height x y
+    box=$(convert "$1" -crop "${CW}x${CH}+$DX+$DY" +repage -fill white +opaque "#3F3F3F" -fill black \
+        -opaque "#3F3F3F" -bordercolor black -border 1 -format "%@" info:)
+    IFS='x+' read -r width height x y <<<"$box"
+    echo "  in $(basename "$1"), all but sway's grey lies in ${width}x${height} at $((x - 1)),$((y - 1)) of the ${CW}x${CH} client area"
 }
 # A program that does not end within the deadline fails the check; it does
 # not hang the test.

@@ -135,8 +135,8 @@ function helpersLeft(group, endedAt) {
     }
     const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
     // A helper that has ended waits as a zombie for the init process to reap
-    // it, which this machine's does late (seconds, more under load): it
-    // holds no file and runs nothing, so it is not left.
+    // it, which this machine's does up to seconds late: it holds no file
+    // and runs nothing, so it is not left.
     if (fields[0] === 'Z' || fields[0] === 'X') continue;
     const startedMs = bootMs + Number(fields[19]) * ticksMs;
     if (Number(fields[2]) === group && startedMs <= endedAt) left.push(Number(entry));
