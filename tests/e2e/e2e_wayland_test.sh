@@ -35,18 +35,27 @@ start_program() {
     DX=$((X * $2)) DY=$((Y * $2))
 }
 # window_ready FILE SCALE: the program's window, where sway says it is now,
-# shows its button's teal caption in a screenshot into FILE: it is mapped,
-# placed and painted. Sets VIEW, X, Y, DX and DY again. sway's own
-# background is grey (3F3F3F), so a pixel that is merely not black says
-# nothing of the window.
+# fills its place and shows its button's teal caption, in a screenshot into
+# FILE: it is mapped, placed at its full size and painted. Sets VIEW, X, Y,
+# DX and DY again. sway's own background is grey (3F3F3F), so a pixel that
+# is merely not black says nothing of the window. The program's first
+# picture has the window's stored size, before sway's size for its tile
+# reaches it; sway shows it in the middle of the tile, with grey around,
+# and the button's caption is seen there too, but a click at the button's
+# place in the tile misses it.
 window_ready() {
     local width height
     VIEW=$(first_line read_view_of "$APP" Form1) || return 1
     read -r X Y width height <<<"$(field "$VIEW" 3)"
     DX=$((X * $2)) DY=$((Y * $2))
     screenshot "$1" || return 1
-    [ "$(convert "$1" -crop "$((width * $2))x$((height * $2))+$DX+$DY" +repage -fill black +opaque "#008080" \
-        -fill white -opaque "#008080" -format '%[fx:round(mean * w * h)]' info:)" -gt 10 ]
+    [ "$(pixels_of "$1" "$((width * $2))x$((height * $2))+$DX+$DY" "#3F3F3F")" -eq 0 ] &&
+        [ "$(pixels_of "$1" "$((width * $2))x$((height * $2))+$DX+$DY" "#008080")" -gt 10 ]
+}
+# pixels_of FILE AREA COLOUR: how many pixels of that area (WxH+X+Y) have that colour.
+pixels_of() {
+    convert "$1" -crop "$2" +repage -precision 15 -fill black +opaque "$3" -fill white -opaque "$3" \
+        -format '%[fx:round(mean * w * h)]' info:
 }
 # describe_picture FILE: where in the client area the screenshot shows
 # anything but sway's grey, for a failure's output.
