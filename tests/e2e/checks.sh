@@ -3,11 +3,11 @@
 passed=0
 failed=0
 
-check() { # check DESCRIPTION COMMAND...
+check() { # check DESCRIPTION COMMAND... : fails as the command does
     if "${@:2}"; then
         passed=$((passed + 1)); echo "ok: $1"
     else
-        failed=$((failed + 1)); echo "FAILED: $1"
+        failed=$((failed + 1)); echo "FAILED: $1"; return 1
     fi
 }
 equals() { [ "$1" = "$2" ] || { echo "  expected '$2', got '$1'"; return 1; }; }

@@ -86,7 +86,8 @@ check "the window Form1 appears" test -n "$VIEW"
 check "and has the focus" equals "$(field "$VIEW" 2)" true
 check "it names the desktop entry" equals "$(field "$VIEW" 5)" mordovia-map
 read -r _ _ CW CH <<<"$(field "$VIEW" 3)"
-check "it shows its button" until_true window_ready "$WORK/ready.png" 1
+check "it shows its button" until_true window_ready "$WORK/ready.png" 1 ||
+    { describe_views; describe_picture "$WORK/ready.png"; }
 wtype adws # one string: wtype puts a space between its arguments
 check "no map before the click" not_red_at "$WORK/ready.png" 250 680
 click $((X + 480)) $((Y + 684))
