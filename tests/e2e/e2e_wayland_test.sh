@@ -38,19 +38,18 @@ start_program() {
 # fills its place and shows its button's teal caption, in a screenshot into
 # FILE: it is mapped, placed at its full size and painted. Sets VIEW, X, Y,
 # DX and DY again. sway's own background is grey (3F3F3F), so a pixel that
-# is merely not black says nothing of the window. The program's first
-# picture has the window's stored size, before sway's size for its tile
-# reaches it; sway shows it in the middle of the tile, with grey around,
-# and the button's caption is seen there too, but a click at the button's
-# place in the tile misses it.
+# is merely not black says nothing of the window. The caption alone is not
+# enough: the program's first picture has its stored size, and sway shows
+# it, caption and all, in the middle of the tile until the tile's size
+# reaches the program; a click at the button's place in the tile misses it.
 window_ready() {
-    local width height
+    local width height area
     VIEW=$(first_line read_view_of "$APP" Form1) || return 1
     read -r X Y width height <<<"$(field "$VIEW" 3)"
     DX=$((X * $2)) DY=$((Y * $2))
+    area="$((width * $2))x$((height * $2))+$DX+$DY"
     screenshot "$1" || return 1
-    [ "$(pixels_of "$1" "$((width * $2))x$((height * $2))+$DX+$DY" "#3F3F3F")" -eq 0 ] &&
-        [ "$(pixels_of "$1" "$((width * $2))x$((height * $2))+$DX+$DY" "#008080")" -gt 10 ]
+    [ "$(pixels_of "$1" "$area" "#3F3F3F")" -eq 0 ] && [ "$(pixels_of "$1" "$area" "#008080")" -gt 10 ]
 }
 # pixels_of FILE AREA COLOUR: how many pixels of that area (WxH+X+Y) have that colour.
 pixels_of() {
