@@ -5,8 +5,15 @@
 # the program starts would say nothing; here Wine's error channel is kept
 # aside, and when the run fails the output ends with how Wine ended, what
 # that channel printed, and whether the session's server still runs.
-#   wine_run.sh PROGRAM [ARGS...]
+#   [WINE_LOCALE=ll_CC.UTF-8] wine_run.sh PROGRAM [ARGS...]
 set -uo pipefail
+
+# A program run in a locale of its own (WINE_LOCALE) runs in the session's
+# prefix for it (tests/wine_session.sh): Wine keeps one code page a prefix.
+if [ -n "${WINE_LOCALE:-}" ]; then
+    [ -d "${WINEPREFIX:-}.$WINE_LOCALE" ] || { echo "wine: the session has no prefix for $WINE_LOCALE" >&2; exit 1; }
+    export WINEPREFIX=$WINEPREFIX.$WINE_LOCALE LC_ALL=$WINE_LOCALE
+fi
 
 errors=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$errors" "$errors.out"' EXIT

@@ -29,26 +29,28 @@ TGdiGlyphs::~TGdiGlyphs()
     DeleteDC(measure_);
 }
 
-void TGdiGlyphs::SetFont(HFONT font, COLORREF colour)
+void TGdiGlyphs::SetFont(const TTextFonts* fonts, COLORREF colour)
 {
-    font_ = font;
+    fonts_ = fonts;
     colour_ = colour;
-    SelectObject(measure_, font_);
     FontChanged();
+}
+
+HFONT TGdiGlyphs::FontFor(std::wstring_view text) const
+{
+    return fonts_ != nullptr ? fonts_->For(text) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 int TGdiGlyphs::CellHeight()
 {
-    TEXTMETRICW metrics{};
-    if (!GetTextMetricsW(measure_, &metrics)) return 0;
-    return metrics.tmHeight;
+    return fonts_ != nullptr ? fonts_->CellHeight() : CellHeightOf(FontFor(L"0"));
 }
 
-// The font is selected only while it writes, so that the font can go
-// whenever its owner replaces it.
+// A font is selected only while it writes or measures, so that the fonts
+// can go whenever their owner replaces them.
 void TGdiGlyphs::WriteWithGdi(HDC dc, int x, int y, std::wstring_view text) const
 {
-    const HGDIOBJ previous = SelectObject(dc, font_);
+    const HGDIOBJ previous = SelectObject(dc, FontFor(text));
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     SetBkMode(dc, TRANSPARENT);
     TextOutW(dc, x, y, text.data(), LengthOf(text));
@@ -61,7 +63,9 @@ TCaptionPixels TGdiGlyphs::Rasterize(std::string_view text)
 {
     const std::wstring wide = ToWide(CaptionToText(text));
     SIZE extent{0, 0};
+    const HGDIOBJ previous = SelectObject(measure_, FontFor(wide));
     GetTextExtentPoint32W(measure_, wide.c_str(), LengthOf(wide), &extent);
+    SelectObject(measure_, previous);
     TCaptionPixels caption;
     caption.Width = extent.cx;
     const int margin = CellHeight();

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "glyph_source.h"
+#include "text_fonts.h"
 
 #include "win32_api.h"
 
 #include <cstdint>
 #include <string_view>
 
-// Captions as GDI writes them in one font and colour. Each is written once
+// Captions as GDI writes them in one described font and colour, each in
+// the font of it that has its characters (TTextFonts). Each is written once
 // in black on white to learn its coverage, kept as ink in the colour, and
 // blended in from then on, where that gives GDI's own pixels (a font
 // without antialiasing, as Windows' "MS Sans Serif" is); otherwise GDI
@@ -19,8 +21,9 @@ public:
     TGdiGlyphs& operator=(const TGdiGlyphs&) = delete;
     ~TGdiGlyphs() override;
 
-    // The font is not owned and must outlive its use here; `colour` is GDI's.
-    void SetFont(HFONT font, COLORREF colour);
+    // The fonts are not owned and must outlive their use here; without
+    // any, the system's dialog font writes. `colour` is GDI's.
+    void SetFont(const TTextFonts* fonts, COLORREF colour);
 
     int CellHeight() override;
     TCaptionPixels Rasterize(std::string_view text) override;
@@ -30,9 +33,10 @@ protected:
                      std::string_view text) override;
 
 private:
+    HFONT FontFor(std::wstring_view text) const;
     void WriteWithGdi(HDC dc, int x, int y, std::wstring_view text) const;
 
     HDC measure_;
-    HFONT font_ = nullptr;
+    const TTextFonts* fonts_ = nullptr;
     COLORREF colour_ = 0;
 };

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "button.h"
+#include "fitted_text.h"
 #include "form_peer.h"
+#include "text_fonts.h"
 
 #include "win32_api.h"
 
 // The button as an owner-drawn push button, a child window of the form: a
 // push button ignores the text colour otherwise. Space clicks it as any
 // push button; Enter too, and no character typed on it reaches the form.
+// Its caption is written in the font of it that has the caption's
+// characters and size (TTextFonts); in the substitute, fitted to the ink
+// the caption has at 96 dpi, scaled, as the button is.
 class TWin32Button final : public TButtonPeer {
 public:
     TWin32Button(TButton& button, HWND parent);
@@ -26,12 +31,21 @@ public:
 
 private:
     static LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void LayOutCaption();
+    // Writes the caption centred in the label; gives where its ink went.
+    RECT WriteCaption(HDC dc, const RECT& label) const;
     void Draw(const DRAWITEMSTRUCT& item) const;
 
     TButton& button_;
     HWND window_;
     WNDPROC systemProcedure_;
-    HFONT font_ = nullptr;
+    std::wstring caption_;
+    TFontDescription font_;
+    int dpi_ = 96;
+    std::unique_ptr<TTextFonts> fonts_;
+    // Where the stored font writes the caption: its ink from the cell's corner.
+    RECT storedInk_{};
+    std::unique_ptr<TFittedText> fitted_;
     COLORREF textColor_ = 0;
 };
 

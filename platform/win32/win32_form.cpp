@@ -4,9 +4,9 @@
 #include "damage_list.h"
 #include "pixel_palette.h"
 #include "reflected_messages.h"
+#include "text_fonts.h"
 #include "wide_text.h"
 #include "win32_button.h"
-#include "win32_font.h"
 #include "window_class.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ TWin32Form::TWin32Form(TForm& form) : form_(form), dpi_(ScreenDpi()), surface_({
     // so that what this sends does not reach a form still being made.
     ShowScrollBar(created, SB_BOTH, FALSE);
     window_ = created;
-    glyphs_.SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), GetSysColor(COLOR_WINDOWTEXT));
+    glyphs_.SetFont(nullptr, GetSysColor(COLOR_WINDOWTEXT));
 }
 
 TWin32Form::~TWin32Form()
@@ -71,7 +71,6 @@ TWin32Form::~TWin32Form()
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    if (font_ != nullptr) DeleteObject(font_);
 }
 
 std::unique_ptr<TButtonPeer> TWin32Form::MakeButtonPeer(TButton& button)
@@ -99,10 +98,9 @@ TPixelPalette TWin32Form::Palette() const
 // in the low byte, the surface's pixels red.
 void TWin32Form::SetFont(const TFontDescription& font, double /*scale*/, std::uint32_t colour)
 {
-    const HFONT previous = font_;
-    font_ = MakeFont(font, dpi_);
-    glyphs_.SetFont(font_, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
-    if (previous != nullptr) DeleteObject(previous);
+    auto fonts = std::make_unique<TTextFonts>(font, dpi_);
+    glyphs_.SetFont(fonts.get(), RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
+    fonts_ = std::move(fonts);
 }
 
 TClientSize TWin32Form::ScreenSize() const
@@ -119,6 +117,9 @@ void TWin32Form::Show(TWindowState state)
 {
     const HWND owner = GetWindow(window_, GW_OWNER);
     if (owner != nullptr) ShowWindow(owner, SW_SHOWNA); // its task-bar button
+    // As a dialog starts: the focus and access keys show as the last input
+    // says, hidden after a mouse, until the keyboard moves through it.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
     ShowWindow(window_, state == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     UpdateWindow(window_);
     SetForegroundWindow(window_);

@@ -59,7 +59,7 @@ private:
     HWND window_ = nullptr;
     TDibSurface surface_;
     TGdiGlyphs glyphs_;
-    HFONT font_ = nullptr;
+    std::unique_ptr<TTextFonts> fonts_;
     bool maximizedWhenHidden_ = false;
 };
 

@@ -5,8 +5,8 @@
 #include "main_window_fixture.h"
 #include "region_loader.h"
 #include "temp_dir.h"
+#include "text_fonts.h"
 #include "win32_button.h"
-#include "win32_font.h"
 #include "win32_form.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +209,104 @@ std::vector<COLORREF> DrawnButton(HWND form, HWND button, UINT state)
     return pixels;
 }
 
+// The box of the pixels of a drawn button, inside its edges, that are not
+// its face: where its caption's ink went, and its focus rectangle's.
+RECT InkInside(const std::vector<COLORREF>& pixels, HWND button)
+{
+    RECT bounds{};
+    GetClientRect(button, &bounds);
+    RECT ink{bounds.right, bounds.bottom, 0, 0};
+    for (LONG y = 2; y < bounds.bottom - 2; ++y)
+        for (LONG x = 2; x < bounds.right - 2; ++x)
+            if (pixels[static_cast<std::size_t>(y * bounds.right + x)] != GetSysColor(COLOR_BTNFACE))
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                       std::max(ink.bottom, y + 1)};
+    return ink;
+}
+
+// At every density the caption is what it is at 96 dpi, scaled as the
+// button is, and centred in it, whichever face writes it.
+TEST_F(Win32MainWindow, TheButtonsCaptionScalesWithTheButtonAtEveryDensity)
+{
+    CreateForm1(false);
+    Form1->ShowInRecordedState();
+    ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Window()) != FALSE; }));
+    ASSERT_EQ(Win32WindowOf(*Form1).ClientDpi(), 96);
+    const RECT at96 = InkInside(DrawnButton(Window(), Button(), 0), Button());
+    ASSERT_GT(at96.right - at96.left, 100);
+    for (const int dpi : {120, 144}) {
+        RECT suggested{0, 0, MulDiv(512, dpi, 96), MulDiv(491, dpi, 96)};
+        SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        PumpMessages();
+        RECT button{};
+        GetClientRect(Button(), &button);
+        ASSERT_EQ(button.right, MulDiv(657, dpi, 96));
+        const RECT ink = InkInside(DrawnButton(Window(), Button(), 0), Button());
+        const double scale = dpi / 96.0;
+        EXPECT_NEAR(ink.right - ink.left, (at96.right - at96.left) * scale, 1) << dpi;
+        EXPECT_NEAR(ink.bottom - ink.top, (at96.bottom - at96.top) * scale, 1) << dpi;
+        EXPECT_NEAR(ink.left, button.right - ink.right, 2) << dpi;
+        EXPECT_NEAR(ink.top, button.bottom - ink.bottom, 2) << dpi;
+    }
+}
+
+// Drawn as a push button's: inside the face, and never over the caption.
+TEST_F(Win32MainWindow, TheFocusRectangleStandsInsideTheFaceClearOfTheCaption)
+{
+    Start();
+    const std::vector<COLORREF> plain = DrawnButton(Window(), Button(), 0);
+    const std::vector<COLORREF> focused = DrawnButton(Window(), Button(), ODS_FOCUS);
+    RECT bounds{};
+    GetClientRect(Button(), &bounds);
+    int changed = 0;
+    for (LONG y = 0; y < bounds.bottom; ++y) {
+        for (LONG x = 0; x < bounds.right; ++x) {
+            const auto at = static_cast<std::size_t>(y * bounds.right + x);
+            if (plain[at] == focused[at]) continue;
+            ++changed;
+            EXPECT_EQ(plain[at], GetSysColor(COLOR_BTNFACE)) << "over the caption at " << x << "," << y;
+            EXPECT_TRUE(x >= 2 && y >= 2 && x < bounds.right - 2 && y < bounds.bottom - 2) << x << "," << y;
+        }
+    }
+    EXPECT_GT(changed, 100);
+}
+
+// The cue changes the form is sent, in order.
+std::vector<WPARAM> cueChanges;
+LRESULT CALLBACK RecordCueChanges(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_CHANGEUISTATE && sent.hwnd == Win32WindowOf(*Form1).Handle())
+        cueChanges.push_back(sent.wParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// As a dialog: its cues start as the last input says, and Tab, the arrows
+// and Alt show them; other keys leave them.
+TEST_F(Win32MainWindow, TheFormStartsItsKeyboardCuesAsADialogAndTheKeyboardShowsThem)
+{
+    cueChanges.clear();
+    CreateForm1();
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &RecordCueChanges, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    Form1->ShowInRecordedState();
+    PumpUntil([] { return IsWindowVisible(Window()) != FALSE; });
+    const std::vector<WPARAM> atStart = cueChanges;
+    SendMessageW(Button(), WM_KEYDOWN, 'A', 1);
+    const std::size_t afterA = cueChanges.size();
+    SendMessageW(Button(), WM_KEYDOWN, VK_TAB, 1);
+    SendMessageW(Button(), WM_KEYDOWN, VK_RIGHT, 1);
+    SendMessageW(Button(), WM_SYSKEYDOWN, VK_MENU, 1 | (LPARAM{1} << 29));
+    UnhookWindowsHookEx(hook);
+    const WPARAM hidden = UISF_HIDEFOCUS | UISF_HIDEACCEL;
+    ASSERT_FALSE(atStart.empty());
+    EXPECT_EQ(atStart.front(), MAKEWPARAM(UIS_INITIALIZE, hidden));
+    EXPECT_EQ(afterA, atStart.size());
+    const std::vector<WPARAM> byKeys(cueChanges.begin() + static_cast<std::ptrdiff_t>(afterA), cueChanges.end());
+    EXPECT_EQ(byKeys, (std::vector<WPARAM>{MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
+                                           MAKEWPARAM(UIS_CLEAR, hidden)}));
+}
+
 // The focus rectangle shows as the system's keyboard cues say: with the
 // cues hidden (ODS_NOFOCUSRECT) the focused button looks as an unfocused one.
 TEST_F(Win32MainWindow, TheFocusedButtonShowsItsFocusRectangleOnlyWhereTheCuesAreShown)
@@ -276,19 +374,10 @@ TEST_F(Win32MainWindow, AMoveToADenserScreenRescalesTheButtonAndTheFonts)
     EXPECT_EQ(button.right - button.left, MulDiv(817, 2 * dpi, 96) - MulDiv(160, 2 * dpi, 96));
     EXPECT_EQ(button.bottom - button.top, MulDiv(440, 2 * dpi, 96) - MulDiv(415, 2 * dpi, 96));
 
-    const auto heightOf = [](HFONT font) {
-        const HDC dc = CreateCompatibleDC(nullptr);
-        const HGDIOBJ previous = SelectObject(dc, font);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        DeleteObject(font);
-        return static_cast<int>(metrics.tmHeight);
-    };
-    const int expected = heightOf(MakeFont(Form1Description().Font, 2 * dpi));
-    EXPECT_GT(expected, heightOf(MakeFont(Form1Description().Font, dpi)));
-    EXPECT_EQ(Form1->Canvas().TextHeight("0"), expected);
+    // The window's text is as tall as at the first density, twice over,
+    // whatever sizes the stored face comes in.
+    const int once = TTextFonts(Form1Description().Font, dpi).CellHeight();
+    EXPECT_NEAR(Form1->Canvas().TextHeight("0"), 2 * once, 1);
     const auto buttonFont = reinterpret_cast<HFONT>(SendMessageW(Button(), WM_GETFONT, 0, 0));
     LOGFONTW logical{};
     GetObjectW(buttonFont, sizeof logical, &logical);

@@ -19,14 +19,18 @@ start_wine "$WORK/prefix"
 trap 'stop_x_session; stop_wine; rm -rf "$WORK"' EXIT
 start_x_session || { echo "FAILED: no X session"; exit 1; }
 
-# The Russian locale gives Wine the code page 1251, the one region files use.
+# The Russian locale gives Wine the code page 1251, the one region files
+# use; LAUNCH_LOCALE names another.
 launch() { # launch PROGRAM: in the current directory, in the background
-    LC_ALL=ru_RU.UTF-8 timeout 120 wine "$1" 2>"$WORK/launch.err" &
+    LC_ALL=${LAUNCH_LOCALE:-ru_RU.UTF-8} timeout 120 wine "$1" 2>"$WORK/launch.err" &
     APP=$!
 }
 red_at() { [ "$(pixel "$1" $(($2 + CX)) $(($3 + CY)))" = FF0000 ]; }
 not_red_at() { ! red_at "$@"; }
-ready_painted() { painted "$1" $((CX + 480)) $((CY + 750)); }
+# The button's caption, in the client area, where nothing else is teal.
+button_ink() { teal_ink_box "$1" "10000x10000+$CX+$CY"; }
+# Painted: the background where the button is not, and the button's caption.
+ready_painted() { painted "$1" $((CX + 480)) $((CY + 750)) && [ "$(button_ink "$1" | cut -d' ' -f1)" -gt 0 ]; }
 close_and_expect_zero() { # close_and_expect_zero WINDOW DESCRIPTION
     wmctrl -i -c "$1"
     timeout "$E2E_WAIT" tail --pid="$APP" -f /dev/null
@@ -37,15 +41,15 @@ start_map() { # start_map: the program on the fixture, its window active
     launch "$PROGRAM"
     WIN=$(wait_for_window Form1)
     activate "$WIN"
-    # Painted: the background where the button is not.
     screenshot_settled_until "$WORK/ready.png" "$WIN" ready_painted "$WORK/ready.png"
 }
 
 make_fixture "$WORK/map"
-cd "$WORK/map"
+cd "$WORK/map" || exit 1
 
 # --- the map: start, keys before the click, click, pan, close ---
 start_map
+read -r -a BUTTON_INK_AT_96 <<<"$(button_ink "$WORK/ready.png")"
 check "main window titled Form1 appears" test -n "$WIN"
 check "window is maximized" bash -c "xprop -id $WIN _NET_WM_STATE | grep -q MAXIMIZED_VERT"
 check "window shows the program's 32 x 32 icon" bash -c "xprop -id $WIN _NET_WM_ICON | grep -q 'Icon (32 x 32)'"
@@ -101,23 +105,23 @@ done
 
 # --- a detailed map: presses sent faster than it is drawn ---
 python3 "$HERE/../../bench/make_bench_map.py" noisy "$WORK/detailed" 20000
-cd "$WORK/detailed"
+cd "$WORK/detailed" || exit 1
 start_map
 held_key_checks
 close_and_expect_zero "$WIN" "closing the detailed map exits with 0"
 
 # --- the sample map with a region of 20 000 000 vertices ---
 make_far_vertices_map "$WORK/far"
-cd "$WORK/far"
+cd "$WORK/far" || exit 1
 start_map
 far_vertices_checks
 close_and_expect_zero "$WIN" "closing the map of 20 000 000 vertices exits with 0"
-cd "$WORK/map"
+cd "$WORK/map" || exit 1
 
 # --- a missing region file: the report comes before the main window ---
 make_fixture "$WORK/missing"
 rm "$WORK/missing/raion7.krd"
-cd "$WORK/missing"
+cd "$WORK/missing" || exit 1
 launch "$PROGRAM"
 BOX=$(wait_for_window mordovia-map)
 check "error report appears, captioned with the program's title" test -n "$BOX"
@@ -141,9 +145,20 @@ WIN=$(wait_for_window Form1)
 close_and_expect_zero "$WIN" "and closes with 0"
 
 # --- a screen of 120 dpi: window, button and fonts scale, the map does not ---
-cd "$WORK/map"
-timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
+cd "$WORK/map" || exit 1
+set_dpi() { timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+# button_ink_scaled DPI FILE: the button's caption, in the picture, is its
+# ink at 96 dpi scaled, within a pixel and a half (the edge of an
+# antialiased glyph counts or not as the screenshot's colours fall).
+button_ink_scaled() {
+    local ink
+    read -r -a ink <<<"$(button_ink "$2")"
+    holds "${ink[0]} - ${BUTTON_INK_AT_96[0]} * $1 / 96 <= 1.5 && ${BUTTON_INK_AT_96[0]} * $1 / 96 - ${ink[0]} <= 1.5" &&
+        holds "${ink[1]} - ${BUTTON_INK_AT_96[1]} * $1 / 96 <= 1.5 && ${BUTTON_INK_AT_96[1]} * $1 / 96 - ${ink[1]} <= 1.5"
+}
+set_dpi 120
 start_map
+check "at 120 dpi the button's caption is its 96-dpi ink, scaled" button_ink_scaled 120 "$WORK/ready.png"
 xdotool key space
 # The scaled window font gives h = 16: the disc covers x - 9 .. x + 7, its
 # outline still one pixel, at the same device pixels as at 96 dpi. The
@@ -156,6 +171,39 @@ disc_at_120_dpi() {
 check "at 120 dpi the disc grows with the font to x - 9 .. x + 7" \
     screenshot_settled_until "$WORK/dpi120.png" "$WIN" disc_at_120_dpi "$WORK/dpi120.png"
 close_and_expect_zero "$WIN" "closing at 120 dpi exits with 0"
-timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+set_dpi 144
+start_map
+check "at 144 dpi the button's caption is its 96-dpi ink, scaled" button_ink_scaled 144 "$WORK/ready.png"
+close_and_expect_zero "$WIN" "closing at 144 dpi exits with 0"
+set_dpi 96
+
+# --- an English system: the button and the captions read as on a Russian one ---
+# "MS Sans Serif" there has no Cyrillic, and wrote each letter as a box a
+# few pixels wide. Region 1 is wide enough for its caption to stand on white.
+make_fixture "$WORK/cyrillic"
+printf 'Ардатовский\r\nАрдатовский\r\n500 930\r\n4\r\n0 0\r\n0 0\r\n0\r\n450 900\r\n650 900\r\n650 960\r\n450 960\r\n' \
+    >"$WORK/cyrillic/raion1.krd"
+cd "$WORK/cyrillic" || exit 1
+declare -A button_ink_in caption_ink_in
+for LAUNCH_LOCALE in ru_RU.UTF-8 en_US.UTF-8; do
+    start_map
+    button_ink_in[$LAUNCH_LOCALE]=$(button_ink "$WORK/ready.png")
+    xdotool key space
+    screenshot_until "$WORK/cyrillic.png" red_at "$WORK/cyrillic.png" 250 680
+    # The caption's cell: 13 rows from (263, 667), right of the disc.
+    caption_ink_in[$LAUNCH_LOCALE]=$(dark_ink_box "$WORK/cyrillic.png" "120x13+$((CX + 263))+$((CY + 667))")
+    close_and_expect_zero "$WIN" "closing in $LAUNCH_LOCALE exits with 0"
+done
+unset LAUNCH_LOCALE
+as_wide_as_in_russian() { # as_wide_as_in_russian INK...: "W H X Y" under English, then under Russian
+    local english russian
+    read -r -a english <<<"$1"
+    read -r -a russian <<<"$2"
+    holds "${english[0]} >= 0.8 * ${russian[0]} && ${english[0]} <= 1.25 * ${russian[0]} && ${english[1]} >= 0.6 * ${russian[1]}"
+}
+check "in English the button's caption reads, as wide as in Russian" \
+    as_wide_as_in_russian "${button_ink_in[en_US.UTF-8]}" "${button_ink_in[ru_RU.UTF-8]}"
+check "in English the map's caption reads, as wide as in Russian" \
+    as_wide_as_in_russian "${caption_ink_in[en_US.UTF-8]}" "${caption_ink_in[ru_RU.UTF-8]}"
 
 finish_checks

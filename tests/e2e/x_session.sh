@@ -188,6 +188,21 @@ screenshot_until() {
     done
 }
 
+# teal_ink_box FILE GEOMETRY: in the part of the picture GEOMETRY (WxH+X+Y)
+# names, the box of the pixels whose green is above their red by more than
+# 8%, as "W H X Y": teal text and its antialiased edges, where all else is
+# grey.
+teal_ink_box() {
+    convert "$1" -crop "$2" +repage \( -clone 0 -channel G -separate +channel \) \
+        \( -clone 0 -channel R -separate +channel \) -delete 0 -compose minus_src -composite \
+        -threshold 8% -negate -format '%@' info: | tr 'x+' '  '
+}
+
+# dark_ink_box FILE GEOMETRY: the same for what is not white, within 10%.
+dark_ink_box() {
+    convert "$1" -crop "$2" +repage -fuzz 10% -format '%@' info: | tr 'x+' '  '
+}
+
 # pixel_is FILE X Y RRGGBB
 pixel_is() {
     [ "$(pixel "$1" "$2" "$3")" = "$4" ]

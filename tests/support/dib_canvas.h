@@ -4,29 +4,16 @@
 #include "gdi_glyphs.h"
 #include "pixel_canvas.h"
 #include "pixel_palette.h"
-#include "win32_font.h"
-
-// The window's font, made and deleted with its owner.
-class TWindowFont {
-public:
-    TWindowFont() : font_(MakeFont({"MS Sans Serif", -11}, 96)) {}
-    TWindowFont(const TWindowFont&) = delete;
-    TWindowFont& operator=(const TWindowFont&) = delete;
-    ~TWindowFont() { DeleteObject(font_); }
-    HFONT Handle() const { return font_; }
-
-private:
-    HFONT font_;
-};
+#include "text_fonts.h"
 
 // Declared in this order, so that the font goes after the device context
 // that holds it.
 struct TDibCanvasParts {
     TDibCanvasParts(SIZE size, COLORREF background) : Surface(size, DibPixel(background))
     {
-        Glyphs.SetFont(Font.Handle(), GetSysColor(COLOR_WINDOWTEXT));
+        Glyphs.SetFont(&Fonts, GetSysColor(COLOR_WINDOWTEXT));
     }
-    TWindowFont Font;
+    TTextFonts Fonts{{"MS Sans Serif", -11}, 96}; // the window's
     TDibSurface Surface;
     TGdiGlyphs Glyphs;
 };

@@ -158,8 +158,8 @@ TEST_F(GdiCanvas, TextFarOutsideDrawsNothing)
 }
 
 // Captions are blended from kept ink; under Wine, as on Windows with its
-// bitmap "MS Sans Serif", that ink gives GDI's own TextOut pixels on any
-// background.
+// bitmap "MS Sans Serif", that ink gives GDI's own TextOut pixels in the
+// font that writes each caption, on any background.
 TEST(GdiGlyphs, KeptInkGivesThePixelsOfGdisTextOut)
 {
     TDibCanvasParts byGdi({400, 60}, 0), byInk({400, 60}, 0);
@@ -172,12 +172,12 @@ TEST(GdiGlyphs, KeptInkGivesThePixelsOfGdisTextOut)
     }
     SetTextColor(byGdi.Surface.Dc(), GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(byGdi.Surface.Dc(), TRANSPARENT);
-    SelectObject(byGdi.Surface.Dc(), byGdi.Font.Handle());
     int y = -5;
     for (const char* caption :
          {"Ардатовский", "Большеберезниковский", "Ельниковский", "Зубово-Полянский",
           "\xD0\xF3\xE7\xE0\xE5\xE2\xF1\xEA\xE8\xE9", "Темниковский", "Wy Ag0 fj", "г. Саранск"}) {
         const std::wstring wide = ToWide(CaptionToText(caption));
+        SelectObject(byGdi.Surface.Dc(), byGdi.Fonts.For(wide));
         TextOutW(byGdi.Surface.Dc(), -3, y, wide.c_str(), static_cast<int>(wide.size()));
         BlendInk(byInk.Glyphs.Rasterize(caption).Ink, -3, y, byInk.Surface.Rows());
         y += 7;
