@@ -34,6 +34,8 @@ check "the readme says the districts read before a bad file are drawn" \
     grep -q "the map shows the districts of the files read" "$OUT/$folder/readme.txt"
 lacks() { ! grep -q "$1" "$2"; }
 check "and no longer that the window opens without the map" lacks "opens without the map" "$OUT/$folder/readme.txt"
+check "and what is drawn of the file that failed" grep -q "what was read of that file before it failed" "$OUT/$folder/readme.txt"
+check "and no longer that the rest are not drawn" lacks "the rest are not drawn" "$OUT/$folder/readme.txt"
 check "the readme says the keys are the Latin letters" grep -q "switch to the English layout" "$OUT/$folder/readme.txt"
 check "and to unpack the zip first" grep -q "unpack the zip into a folder first" "$OUT/$folder/readme.txt"
 
@@ -140,9 +142,34 @@ check "its last page says it is completed" until_true completed
 press_in_uninstaller alt+c
 check "and closes" until_true copy_ended
 
-# On a Russian system the installer speaks Russian and names the shortcut so.
+# On a Russian system the installer speaks Russian and names the shortcut
+# so; installed again in English, the Russian shortcut goes.
 timeout 120 env LC_ALL=ru_RU.UTF-8 wine "$INSTALLER" /S
 check "on a Russian system the shortcut is «Карта Мордовии»" test -f "$menu/Карта Мордовии.lnk"
+timeout 120 env LC_ALL=en_US.UTF-8 wine "$INSTALLER" /S
+check "installed again on an English system, the shortcut is the English one alone" \
+    equals "$(ls "$menu")" "mordovia-map.lnk"
+
+# The program started after the uninstaller opened: its Uninstall asks for
+# the program to be closed, as the uninstaller does at start.
+(cd "$dir" && exec wine uninstall.exe >/dev/null 2>&1) &
+check "opened while the program is not running, the uninstaller shows its first page" until_true confirms
+(cd "$dir/map" && exec wine "$dir/mordovia-map.exe" >/dev/null 2>&1) &
+program=$!
+# Once it has taken the foreground, which it does as it shows.
+program_active() { [ "$(xdotool getactivewindow getwindowname)" = Form1 ]; }
+until_true program_active
+press_in_uninstaller alt+u
+check "the program started since, Uninstall asks for it to be closed" until_true asks_to_close
+check "and has removed nothing" all_in_place
+press_in_uninstaller Escape # the prompt's Cancel
+aborted() { grep -qx "Uninstall was not completed successfully." <(uninstaller_texts); }
+check "cancelled, the uninstall is aborted" until_true aborted
+check "and removes nothing" all_in_place
+wmctrl -i -c "$(uninstaller_window)"
+check "and the uninstaller closes" until_true copy_ended
+wmctrl -c Form1
+wait "$program"
 uninstall
-check "and uninstalling removes it" test ! -e "$menu"
+check "uninstalling with the program closed removes the shortcut" test ! -e "$menu"
 finish_checks
