@@ -7,6 +7,8 @@ the sources:
   folder;
 - platform/frame/, platform/pixel/ and platform/text/ see no backend: no
   translation unit there has a toolkit's or a backend's include folder;
+- the backends are the folders of platform/ that define its entry points,
+  found there, not listed here;
 - no file of the neutral face below the form includes the form: nothing in
   platform/canvas/, frame/, pixel/ or text/, nor the system's part, includes
   the form's, the button's or their peers' headers.
@@ -19,12 +21,24 @@ import shlex
 import sys
 from pathlib import Path
 
-BACKENDS = ("platform/qt", "platform/win32", "platform/web", "qt6", "QtCore", "QtWidgets", "QtGui")
-RULES = (
-    (("app", "render", "region"), BACKENDS + ("raster", "platform/backend", "platform/frame", "platform/pixel"),
-     "the neutral face only"),
-    (("platform/frame", "platform/pixel", "platform/text"), BACKENDS, "no backend"),
-)
+TOOLKITS = ("qt6", "QtCore", "QtWidgets", "QtGui")
+
+
+def backend_folders(source):
+    """The folders of platform/ whose code defines the backend's entry
+    points (ThisBackend): every backend there is, new ones included."""
+    folders = (d for d in sorted((source / "platform").iterdir()) if d.is_dir())
+    return tuple(f"platform/{d.name}" for d in folders
+                 if any(re.search(r"\bTBackend&\s*ThisBackend\(\)\s*$", p.read_text(), re.M) for p in d.glob("*.cpp")))
+
+
+def rules(source):
+    backends = backend_folders(source) + TOOLKITS
+    return (
+        (("app", "render", "region"), backends + ("raster", "platform/backend", "platform/frame", "platform/pixel"),
+         "the neutral face only"),
+        (("platform/frame", "platform/pixel", "platform/text"), backends, "no backend"),
+    )
 BELOW_THE_FORM = ("platform/canvas", "platform/frame", "platform/pixel", "platform/text")
 SYSTEM_PART = ("platform/backend/system.h", "platform/error_report.h", "platform/error_report.cpp",
                "platform/program_name.h", "platform/program_name.cpp")
@@ -63,7 +77,8 @@ def within(relative, folders):
 
 def folder_faults(build, source):
     commands = json.loads((build / "compile_commands.json").read_text())
-    faults, checked = [], {rule[2]: 0 for rule in RULES}
+    layer_rules = rules(source)
+    faults, checked = [], {rule[2]: 0 for rule in layer_rules}
     for entry in commands:
         path = Path(entry["directory"], entry["file"]).resolve()
         try:
@@ -71,7 +86,7 @@ def folder_faults(build, source):
         except ValueError:
             continue
         arguments = entry.get("arguments") or shlex.split(entry["command"])
-        for layers, forbidden, what in RULES:
+        for layers, forbidden, what in layer_rules:
             if not within(relative, layers):
                 continue
             checked[what] += 1
