@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the benchmark scripts that run the real program: a private X
 # server, a work folder, and for a Windows program (.exe) a Wine prefix of
 # its own in that folder, with the Russian locale that gives Wine the code
@@ -18,6 +19,7 @@ start_bench_session() {
         make_test_locales "$WORK/locales"
         start_wine "$WORK/prefix"
         trap 'stop_x_session; stop_wine; rm -rf "$WORK"' EXIT
+        # shellcheck disable=SC2034 # the script that sources this starts programs with it
         LAUNCH=(env LC_ALL=ru_RU.UTF-8 wine)
     fi
 }

@@ -4,6 +4,8 @@
 # the squares with a region of 20 000 000 vertices, against the same on a
 # map of plain squares.
 #   held_key_bench.sh PROGRAM [RUNS]
+# Twenty presses of d, one argument each.
+mapfile -t TWENTY_DS < <(yes d | head -n 20)
 set -uo pipefail
 PROGRAM=$(realpath "$1")
 RUNS=${2:-5}
@@ -29,7 +31,7 @@ time_presses() {
     until [ "$(pixel_now $((cx + 200)) $((cy + 300)))" = FF0000 ]; do sleep 0.05; done
     local start end
     start=$(now_ms)
-    xdotool key --delay 0 $(printf 'd %.0s' $(seq 20))
+    xdotool key --delay 0 "${TWENTY_DS[@]}"
     until [ "$(pixel_now $((cx + 400)) $((cy + 300)))" = FF0000 ]; do :; done
     end=$(now_ms)
     kill "$app"; wait "$app" 2>/dev/null

@@ -11,7 +11,7 @@ trap 'rm -rf "$PREFIX"' EXIT
 env -u DESTDIR cmake --install "$1" --prefix "$PREFIX" >/dev/null
 check "cmake installs under the prefix" equals "$?" 0
 check "the program is in its bin folder" test -x "$PREFIX/bin/mordovia-map"
-check "the sample map in share/mordovia-map" equals "$(ls "$PREFIX/share/mordovia-map" | grep -c '^raion[0-9]*\.krd$')" 23
+check "the sample map in share/mordovia-map" equals "$(region_files_in "$PREFIX/share/mordovia-map")" 23
 check "the icons in the hicolor theme" test -f "$PREFIX/share/icons/hicolor/256x256/apps/mordovia-map.png"
 entry="$PREFIX/share/applications/mordovia-map.desktop"
 check "the desktop entry starts the program in the map's folder under the prefix" \

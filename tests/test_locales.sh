@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced where a test needs a locale the system may not have: the
 # installer test installs in English and in Russian, and the Windows program
 # runs in Russian, since Wine takes the system's language and code page

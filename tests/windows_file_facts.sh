@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows package tests. file_facts KIND FILE: what Windows
 # shows of a file (its version strings, icons or manifest), read under Wine
 # by the facts tool, $FACTS. A file's facts never change, so a read that

@@ -70,7 +70,7 @@ uninstall() { # the uninstaller copies itself away and runs from there: wait for
 timeout 120 env LC_ALL=en_US.UTF-8 wine "$INSTALLER" /S
 check "the installer exits with 0" equals "$?" 0
 check "the program is installed under Program Files" test -f "$dir/mordovia-map.exe"
-check "the sample map is installed with it" equals "$(ls "$dir/map" | grep -c '^raion[0-9]*\.krd$')" 23
+check "the sample map is installed with it" equals "$(region_files_in "$dir/map")" 23
 for text in readme.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     check "and $text" test -f "$dir/$text"
 done
@@ -98,7 +98,7 @@ program_shown() { xdotool search --name '^Form1$' >/dev/null 2>&1; }
 check "the installed program starts in its map's folder" until_true program_shown
 all_in_place() {
     [ -f "$dir/mordovia-map.exe" ] && [ -f "$dir/uninstall.exe" ] && [ -f "$menu/mordovia-map.lnk" ] &&
-        [ "$(ls "$dir/map" | grep -c '^raion[0-9]*\.krd$')" = 23 ] && wine reg query "$key" >/dev/null 2>&1
+        [ "$(region_files_in "$dir/map")" = 23 ] && wine reg query "$key" >/dev/null 2>&1
 }
 (cd "$dir" && timeout 120 wine cmd /c 'uninstall.exe /S _?=C:\Program Files\mordovia-map' >/dev/null 2>&1)
 check "while it runs, a silent uninstall in place fails with exit code 2" equals "$?" 2

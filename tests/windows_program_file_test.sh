@@ -4,7 +4,8 @@
 # code from.
 #   windows_program_file_test.sh FACTS_TOOL PROGRAM LINK_MAP NOTICES VERSION
 set -uo pipefail
-FACTS=$1
+FACTS=$1 # the facts tool, which windows_file_facts.sh runs
+export FACTS
 PROGRAM=$2
 LINK_MAP=$3
 NOTICES=$4

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced to run Windows test programs under Wine: a fresh prefix in the
 # build folder (and one for each locale asked for), one persistent server
 # each for the whole run, and no crash dialog that could hold a test until

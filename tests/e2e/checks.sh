@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end scripts: named checks, counted, and the closing
 # line that says how many passed.
 passed=0
@@ -18,3 +19,6 @@ finish_checks() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
 }
+
+# region_files_in FOLDER: how many region files (raionN.krd) it holds.
+region_files_in() { find "$1" -maxdepth 1 -regex '.*/raion[0-9]+\.krd' | wc -l; }

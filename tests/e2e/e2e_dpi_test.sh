@@ -26,7 +26,7 @@ teal_shown() {
 }
 
 make_fixture "$WORK/map"
-cd "$WORK/map"
+cd "$WORK/map" || exit 1
 for dpi in 120 192; do
     start_x_session || { echo "FAILED: no X session"; exit 1; }
     echo "Xft.dpi: $dpi" | xrdb -merge

@@ -62,7 +62,7 @@ stop_program() {
 }
 
 make_fixture "$WORK/map"
-cd "$WORK/map"
+cd "$WORK/map" || exit 1
 
 # Where the caption stands in the button, from a screen with room for it.
 start_on 1280x1024

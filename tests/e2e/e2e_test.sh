@@ -17,7 +17,7 @@ start_x_session || { echo "FAILED: no X session"; exit 1; }
 
 # --- the map: start, click, pan, close ---
 make_fixture "$WORK/map"
-cd "$WORK/map"
+cd "$WORK/map" || exit 1
 "$PROGRAM" 2>"$WORK/map.err" &
 APP=$!
 WIN=$(wait_for_window Form1)
@@ -58,7 +58,7 @@ check "nothing on standard error" equals "$(grep -v XDG_RUNTIME_DIR "$WORK/map.e
 # checks_on_map DIR CHECKS: the program in DIR, its window painted, then
 # the checks; closed afterwards.
 checks_on_map() {
-    cd "$1"
+    cd "$1" || return 1
     "$PROGRAM" 2>/dev/null &
     APP=$!
     WIN=$(wait_for_window Form1)
@@ -80,7 +80,7 @@ checks_on_map "$WORK/far" far_vertices_checks
 # --- a missing region file: the report comes before the main window ---
 make_fixture "$WORK/missing"
 rm "$WORK/missing/raion7.krd"
-cd "$WORK/missing"
+cd "$WORK/missing" || exit 1
 "$PROGRAM" 2>"$WORK/missing.err" &
 APP=$!
 BOX=$(wait_for_window mordovia-map)

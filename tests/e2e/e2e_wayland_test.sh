@@ -77,7 +77,7 @@ close_program() { # close_program DESCRIPTION
 }
 
 make_fixture "$WORK/map"
-cd "$WORK/map"
+cd "$WORK/map" || exit 1
 
 # --- the map at scale 1: start, keys before the click, click, pan, close ---
 start_program "$PROGRAM" 1
@@ -135,7 +135,7 @@ done
 # --- a missing region file: the report comes before the main window ---
 make_fixture "$WORK/missing"
 rm "$WORK/missing/raion7.krd"
-cd "$WORK/missing"
+cd "$WORK/missing" || exit 1
 "$PROGRAM" 2>"$WORK/missing.err" &
 APP=$!
 BOX=$(settled_view_of "$APP" mordovia-map)
@@ -160,7 +160,7 @@ settled_view_of "$APP" Form1 >/dev/null
 close_program "it closes with 0"
 
 # --- scale 2: device pixels, as on a 192-dpi X screen ---
-cd "$WORK/map"
+cd "$WORK/map" || exit 1
 swaymsg -q output HEADLESS-1 scale 2
 start_program "$PROGRAM" 2
 check "scale 2: it shows its button" until_true window_ready "$WORK/ready2.png" 2

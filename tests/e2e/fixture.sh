@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end scripts: a map whose region 1 has its marker at
 # (500, 930), which the click shows at client (250, 680), where the button
 # stood, and whose left edge, x = 450, shows at client x = 200. The other

@@ -1,9 +1,12 @@
+# shellcheck shell=bash
 # Sourced by the X11 and Windows end-to-end tests: 20 presses of d sent at
 # once on a detailed map (bench/make_bench_map.py). Region 1's marker
 # (450, 550) shows at client (200, 300) after the click.
 
 # exact_disc_at FILE X Y: the 13-pixel disc of a marker at client (X, Y)
 # stands exactly there: its outline at X - 7 and X + 5, white beside it.
+# Twenty presses of d, one argument each.
+mapfile -t TWENTY_DS < <(yes d | head -n 20)
 exact_disc_at() {
     local row
     row=$(row_colours "$1" $((CX + $2 - 8)) $((CY + $3 - 1)) 15 | sed -n '1p;2p;8p;14p;15p' | tr '\n' ' ')
@@ -17,7 +20,7 @@ held_key_checks() {
     xdotool key space
     check "detailed map: space draws it" \
         screenshot_until "$WORK/held.png" exact_disc_at "$WORK/held.png" 200 300
-    xdotool key --delay 0 $(printf 'd %.0s' $(seq 20))
+    xdotool key --delay 0 "${TWENTY_DS[@]}"
     check "detailed map: 20 presses of d sent at once move it exactly 200 pixels right" \
         screenshot_until "$WORK/held.png" exact_disc_at "$WORK/held.png" 400 300
     xdotool key a
@@ -52,7 +55,7 @@ far_vertices_checks() {
     # The last region's marker (900, 639), drawn after its polygon.
     check "20 000 000 vertices: space draws the map" \
         screenshot_until "$WORK/far-drawn.png" pixel_is "$WORK/far-drawn.png" $((CX + 650)) $((CY + 389)) FF0000
-    xdotool key --delay 0 $(printf 'd %.0s' $(seq 20))
+    xdotool key --delay 0 "${TWENTY_DS[@]}"
     check "20 000 000 vertices: 20 presses of d sent at once move the map exactly 200 pixels right" \
         screenshot_until "$WORK/far-moved.png" moved_right "$WORK/far-moved.png" "$WORK/far-drawn.png" 200
 }

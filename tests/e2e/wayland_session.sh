@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Wayland end-to-end test: a private headless sway (one
 # output of 1280 x 1024, software rendering), with wayvnc holding the seat's
 # keyboard and pointer so that every key and click arrives, and small helpers
@@ -25,7 +26,10 @@ CONFIG
     until_true sway_socket_exists || return 1
     export SWAYSOCK WAYLAND_DISPLAY
     SWAYSOCK=$(ls "$WAYLAND_RUNTIME"/sway-ipc.*.sock)
-    WAYLAND_DISPLAY=$(cd "$WAYLAND_RUNTIME" && ls wayland-* | grep -v lock | head -n1)
+    local socket
+    for socket in "$WAYLAND_RUNTIME"/wayland-*; do
+        [[ $socket == *.lock ]] || { WAYLAND_DISPLAY=$(basename "$socket"); break; }
+    done
     unset DISPLAY
     wayvnc -u "$WAYLAND_RUNTIME/vnc.sock" >/dev/null 2>&1 &
     WAYVNC_PID=$!

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end scripts: a private X server with a window
 # manager, and small helpers to read the screen.
 
@@ -11,7 +12,8 @@ start_x_session() {
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
     XVFB_PID=$!
     until_true test -s "$fd_file" || { echo "Xvfb did not start" >&2; rm -f "$fd_file"; return 1; }
-    export DISPLAY=":$(head -n1 "$fd_file")"
+    DISPLAY=":$(head -n1 "$fd_file")"
+    export DISPLAY
     rm -f "$fd_file"
     until_true display_answers || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }
     WM_PID=
@@ -143,6 +145,7 @@ screenshot_settled_until() {
         screenshot "$file"
         now=$(first_line read_client_origin "$window")
         if [ -n "$now" ] && [ "$now" = "$before" ] && outer_bounds_are "$window" "0 0 $screen"; then
+            # shellcheck disable=SC2034 # read by COMMAND and by the caller
             read -r CX CY <<<"$now"
             "$@" && return 0
         fi
