@@ -4,9 +4,9 @@
 # the squares with a region of 20 000 000 vertices, against the same on a
 # map of plain squares.
 #   held_key_bench.sh PROGRAM [RUNS]
+set -uo pipefail
 # Twenty presses of d, one argument each.
 mapfile -t TWENTY_DS < <(yes d | head -n 20)
-set -uo pipefail
 PROGRAM=$(realpath "$1")
 RUNS=${2:-5}
 HERE=$(dirname "$(realpath "$0")")

@@ -3,10 +3,11 @@
 # once on a detailed map (bench/make_bench_map.py). Region 1's marker
 # (450, 550) shows at client (200, 300) after the click.
 
-# exact_disc_at FILE X Y: the 13-pixel disc of a marker at client (X, Y)
-# stands exactly there: its outline at X - 7 and X + 5, white beside it.
 # Twenty presses of d, one argument each.
 mapfile -t TWENTY_DS < <(yes d | head -n 20)
+
+# exact_disc_at FILE X Y: the 13-pixel disc of a marker at client (X, Y)
+# stands exactly there: its outline at X - 7 and X + 5, white beside it.
 exact_disc_at() {
     local row
     row=$(row_colours "$1" $((CX + $2 - 8)) $((CY + $3 - 1)) 15 | sed -n '1p;2p;8p;14p;15p' | tr '\n' ' ')
