@@ -11,7 +11,8 @@ the sources:
   found there, not listed here;
 - no file of the neutral face below the form includes the form: nothing in
   platform/canvas/, frame/, pixel/ or text/, nor the system's part, includes
-  the form's, the button's or their peers' headers.
+  the form's, the button's or their peers' headers (platform/window/ holds
+  what both the form and the peers speak of).
 
     check_layers.py BUILD_DIR SOURCE_DIR
 """
@@ -39,7 +40,7 @@ def rules(source):
          "the neutral face only"),
         (("platform/frame", "platform/pixel", "platform/text"), backends, "no backend"),
     )
-BELOW_THE_FORM = ("platform/canvas", "platform/frame", "platform/pixel", "platform/text")
+BELOW_THE_FORM = ("platform/canvas", "platform/frame", "platform/pixel", "platform/text", "platform/window")
 SYSTEM_PART = ("platform/backend/system.h", "platform/error_report.h", "platform/error_report.cpp",
                "platform/program_name.h", "platform/program_name.cpp")
 FORM_HEADERS = ("form.h", "button.h", "form_peer.h", "application.h", "form_description.h")

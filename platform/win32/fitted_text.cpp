@@ -81,8 +81,12 @@ RECT InkOf(HFONT font, std::wstring_view text, const std::vector<INT>& advances)
     return ink.left == LONG_MAX ? RECT{} : ink;
 }
 
+// The face as given serves where its ink is the size asked already, as
+// at 96 dpi: the search is for the densities it does not serve.
 TFittedText::TFittedText(const LOGFONTW& face, std::wstring text, SIZE ink) : text_(std::move(text))
 {
+    Remake(face);
+    if (std::abs(Width(ink_) - ink.cx) <= 1 && std::abs(Height(ink_) - ink.cy) <= 1) return;
     LOGFONTW font = face;
     font.lfWidth = 0;
     FitHeight(font, ink.cy);
