@@ -14,8 +14,8 @@ start_bench_session() {
     start_x_session
     LAUNCH=()
     if [[ "$1" == *.exe ]]; then
-        source "$here/../tests/wine_session.sh"
-        source "$here/../tests/test_locales.sh"
+        source "$here/../tests/wine/wine_session.sh"
+        source "$here/../tests/wine/test_locales.sh"
         make_test_locales "$WORK/locales"
         start_wine "$WORK/prefix"
         trap 'stop_x_session; stop_wine; rm -rf "$WORK"' EXIT

@@ -15,7 +15,7 @@ start_x_session
 trap stop_x_session EXIT
 LAUNCH=()
 if [[ "$PROGRAM" == *.exe ]]; then
-    source "$ROOT/tests/wine_session.sh"
+    source "$ROOT/tests/wine/wine_session.sh"
     PREFIX=$(mktemp -d)
     start_wine "$PREFIX/prefix"
     trap 'stop_x_session; stop_wine; rm -rf "$PREFIX"' EXIT

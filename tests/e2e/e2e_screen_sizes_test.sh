@@ -17,7 +17,7 @@ LAUNCH=()
 WINE=
 if [[ "$PROGRAM" == *.exe ]]; then
     # A prefix of its own: each screen needs the Wine server started anew.
-    source "$HERE/../wine_session.sh"
+    source "$HERE/../wine/wine_session.sh"
     LAUNCH=(wine)
     WINE=1
     start_wine "$WORK/prefix"

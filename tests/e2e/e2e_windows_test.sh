@@ -10,7 +10,7 @@ source "$HERE/x_session.sh"
 source "$HERE/fixture.sh"
 source "$HERE/checks.sh"
 source "$HERE/held_keys.sh"
-source "$HERE/../wine_session.sh"
+source "$HERE/../wine/wine_session.sh"
 
 WORK=$(mktemp -d)
 # A prefix of its own: in a session's, shared with the tests that run

@@ -4,7 +4,7 @@
 # starts the program in the map's folder there.
 #   install_prefix_test.sh BUILD_DIR
 set -uo pipefail
-source "$(dirname "$(realpath "$0")")/e2e/checks.sh"
+source "$(dirname "$(realpath "$0")")/../e2e/checks.sh"
 PREFIX=$(mktemp -d)
 trap 'rm -rf "$PREFIX"' EXIT
 

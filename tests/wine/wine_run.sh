@@ -9,7 +9,7 @@
 set -uo pipefail
 
 # A program run in a locale of its own (WINE_LOCALE) runs in the session's
-# prefix for it (tests/wine_session.sh): Wine keeps one code page a prefix.
+# prefix for it (tests/wine/wine_session.sh): Wine keeps one code page a prefix.
 if [ -n "${WINE_LOCALE:-}" ]; then
     [ -d "${WINEPREFIX:-}.$WINE_LOCALE" ] || { echo "wine: the session has no prefix for $WINE_LOCALE" >&2; exit 1; }
     export WINEPREFIX=$WINEPREFIX.$WINE_LOCALE LC_ALL=$WINE_LOCALE

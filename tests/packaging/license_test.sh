@@ -3,7 +3,7 @@
 # that file covers the sample map's data.
 #   license_test.sh SOURCE_DIR
 set -uo pipefail
-source "$(dirname "$(realpath "$0")")/e2e/checks.sh"
+source "$(dirname "$(realpath "$0")")/../e2e/checks.sh"
 root=$1
 # The copyright file's stand-alone MIT paragraph, unfolded: one leading
 # space off, "." for a blank line.

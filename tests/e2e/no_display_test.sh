@@ -3,7 +3,7 @@
 # error and ends with 1, instead of Qt's advice and an abort.
 #   no_display_test.sh PROGRAM
 set -uo pipefail
-source "$(dirname "$(realpath "$0")")/e2e/checks.sh"
+source "$(dirname "$(realpath "$0")")/checks.sh"
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$1" 2>"$err"

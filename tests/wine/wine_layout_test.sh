@@ -6,9 +6,9 @@
 #   wine_layout_test.sh
 set -uo pipefail
 HERE=$(dirname "$(realpath "$0")")
-source "$HERE/e2e/checks.sh"
-source "$HERE/e2e/x_session.sh"
-: "${WINEPREFIX:?run inside a Wine session (tests/wine_session.sh)}"
+source "$HERE/../e2e/checks.sh"
+source "$HERE/../e2e/x_session.sh"
+: "${WINEPREFIX:?run inside a Wine session (tests/wine/wine_session.sh)}"
 
 no_randomization=0x0040000 # ADDR_NO_RANDOMIZE
 shared_user_data=0x7ffe0000

@@ -9,9 +9,9 @@ ZIP=$(realpath "$2")
 INSTALLER=$(realpath "$3")
 VERSION=$4
 HERE=$(dirname "$(realpath "$0")")
-source "$HERE/e2e/checks.sh"
-source "$HERE/e2e/x_session.sh"
-: "${WINEPREFIX:?run inside a Wine session (tests/wine_session.sh)}"
+source "$HERE/../e2e/checks.sh"
+source "$HERE/../e2e/x_session.sh"
+: "${WINEPREFIX:?run inside a Wine session (tests/wine/wine_session.sh)}"
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
 
@@ -29,7 +29,7 @@ for text in readme.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
 done
 (cd "$OUT" && cmake -E tar xf "$ZIP")
 check "the licence in the zip is the project's" \
-    equals "$(tr -d '\r' <"$OUT/$folder/LICENSE.txt")" "$(cat "$HERE/../LICENSE")"
+    equals "$(tr -d '\r' <"$OUT/$folder/LICENSE.txt")" "$(cat "$HERE/../../LICENSE")"
 check "the readme says the districts read before a bad file are drawn" \
     grep -q "the map shows the districts of the files read" "$OUT/$folder/readme.txt"
 lacks() { ! grep -q "$1" "$2"; }

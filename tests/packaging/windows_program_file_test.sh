@@ -10,9 +10,9 @@ PROGRAM=$2
 LINK_MAP=$3
 NOTICES=$4
 VERSION=$5
-source "$(dirname "$(realpath "$0")")/e2e/checks.sh"
+source "$(dirname "$(realpath "$0")")/../e2e/checks.sh"
 source "$(dirname "$(realpath "$0")")/windows_file_facts.sh"
-: "${WINEPREFIX:?run inside a Wine session (tests/wine_session.sh)}"
+: "${WINEPREFIX:?run inside a Wine session (tests/wine/wine_session.sh)}"
 
 field() { grep "^$1=" <<<"$version" | cut -d= -f2-; }
 

@@ -11,7 +11,7 @@ start_wine() { # start_wine PREFIX [LOCALE...]
     export PATH
     # Wine keeps one code page a prefix: a program started in a locale of
     # another rewrites the prefix's font list under the programs that run in
-    # it. Programs run in a locale of their own (tests/wine_run.sh) run in
+    # it. Programs run in a locale of their own (tests/wine/wine_run.sh) run in
     # PREFIX.LOCALE, made here beside the session's.
     local locale making=() job status=0
     WINE_PREFIXES=("$1")
