@@ -1,6 +1,7 @@
 #include "fitted_text.h"
 
 #include "dib_surface.h"
+#include "text_fonts.h"
 
 #include <algorithm>
 #include <climits>
@@ -140,12 +141,7 @@ void TFittedText::FitHeight(LOGFONTW& font, LONG height)
 void TFittedText::FitWidth(LOGFONTW& font, LONG width)
 {
     if (Width(ink_) != width && Width(ink_) > 0) {
-        TEXTMETRICW metrics{};
-        const HDC dc = CreateCompatibleDC(nullptr);
-        const HGDIOBJ previous = SelectObject(dc, font_);
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, previous);
-        DeleteDC(dc);
+        const TEXTMETRICW metrics = MetricsOf(font_);
         font.lfWidth = std::max<LONG>(1, MulDiv(metrics.tmAveCharWidth, width, Width(ink_)));
         Remake(font);
         while (Width(ink_) <= width && font.lfWidth < 4 * metrics.tmAveCharWidth) {

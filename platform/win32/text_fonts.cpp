@@ -70,8 +70,6 @@ bool HasEveryCharacter(HDC dc, std::wstring_view text)
     return scalable || InCodePageOfFont(dc, text);
 }
 
-namespace {
-
 TEXTMETRICW MetricsOf(HFONT font)
 {
     const HDC dc = CreateCompatibleDC(nullptr);
@@ -82,6 +80,8 @@ TEXTMETRICW MetricsOf(HFONT font)
     DeleteDC(dc);
     return metrics;
 }
+
+namespace {
 
 // The height a font description asks for by its sign: the characters'
 // (negative) or the cell's (positive).

@@ -47,5 +47,6 @@ HFONT MakeFont(const TFontDescription& description, int dpi);
 // Whether the font selected into the device context has a glyph for every
 // character of the text. A bitmap face holds exactly its code page.
 bool HasEveryCharacter(HDC dc, std::wstring_view text);
+TEXTMETRICW MetricsOf(HFONT font);
 // The cell height of the font, in pixels.
 int CellHeightOf(HFONT font);

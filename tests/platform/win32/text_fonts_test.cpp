@@ -51,12 +51,7 @@ TEST(TextFonts, WhereTheStoredFaceHasEveryCharacterAtTheSizeItWritesTheText)
 
 int CharacterHeightOf(HFONT font)
 {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    DeleteDC(dc);
+    const TEXTMETRICW metrics = MetricsOf(font);
     return static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading);
 }
 
