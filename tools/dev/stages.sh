@@ -1,0 +1,138 @@
+# shellcheck shell=bash
+# Sourced by ./dev: what each stage of ./dev test does: the release
+# build's tests, memcheck and the lint, the sanitizer and null builds, the
+# Windows program, the page and the arm64 program.
+
+build_release() { compile release; } # configured before the stages start
+release_tests() { run_ctest release; }
+sanitizer_tests() {
+    build sanitize || return 1
+    run_ctest sanitize
+}
+# The program and the platform's tests on the null backend, a window
+# system in memory: what a backend must supply, and no more.
+null_backend_tests() {
+    build null || return 1
+    run_ctest null
+}
+
+
+# The tree follows .clang-format, clang-tidy finds nothing in our code, and
+# the scripts are held to the same standard: shellcheck finds no warning in
+# the shell scripts, pyflakes no fault in the Python ones.
+lint() {
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror || { echo "clang-format: the tree is not formatted" >&2; return 1; }
+    local scripts
+    mapfile -t scripts < <(shell_scripts)
+    shellcheck -S warning -x "${scripts[@]}" || { echo "shellcheck found problems" >&2; return 1; }
+    git ls-files -z '*.py' | xargs -0 pyflakes3 || { echo "pyflakes found problems" >&2; return 1; }
+    in_build_slot run-clang-tidy -p build/release -quiet -j "$JOBS" "$(pwd)/(app|platform|raster|region|render)/" \
+        >"$LOGS/tidy.log" 2>&1 ||
+        { grep -E "warning:|error:" "$LOGS/tidy.log"; echo "clang-tidy found problems" >&2; return 1; }
+    echo "clang-format, clang-tidy, shellcheck (${#scripts[@]} scripts) and pyflakes: clean"
+}
+
+# shell_scripts: the tree's shell scripts, by their name or their first
+# line; ./dev's parts are read with ./dev, which sources them.
+shell_scripts() {
+    local file
+    git ls-files | while read -r file; do
+        case $file in
+        tools/dev/*) ;;
+        *.sh) echo "$file" ;;
+        *) [ -f "$file" ] && head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b' && echo "$file" ;;
+        esac
+    done
+}
+
+# The unit and Qt tests of the release build under valgrind's memcheck: no
+# invalid access, no use of uninitialised memory, no leak of ours. The
+# suites run side by side, each into a log of its own.
+MEMCHECK_SUITES=(region_tests render_tests frame_tests pixel_tests text_tests platform_tests canvas_tests toolkit_tests
+                 app_tests)
+memcheck() {
+    local suite status=0
+    local -A runs=()
+    for suite in "${MEMCHECK_SUITES[@]}"; do
+        QT_QPA_PLATFORM=offscreen valgrind --error-exitcode=9 --leak-check=full --errors-for-leak-kinds=definite \
+            --suppressions=tests/valgrind.supp \
+            -q "build/release/tests/$suite" --gtest_brief=1 >"$LOGS/memcheck-$suite.log" 2>&1 &
+        runs[$suite]=$!
+    done
+    for suite in "${MEMCHECK_SUITES[@]}"; do
+        wait "${runs[$suite]}" || { cat "$LOGS/memcheck-$suite.log"; echo "memcheck: $suite failed" >&2; status=1; }
+    done
+    [ $status -eq 0 ] && echo "memcheck: clean"
+    return $status
+}
+
+
+# clang-tidy on the Windows-only code, through mingw-w64's headers.
+lint_windows() {
+    local gcc_dir
+    gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+    in_build_slot run-clang-tidy -p build/windows -quiet -j "$JOBS" -extra-arg=--target=x86_64-w64-mingw32 \
+        -extra-arg=-isystem"$gcc_dir/include/c++" -extra-arg=-isystem"$gcc_dir/include/c++/x86_64-w64-mingw32" \
+        "$(pwd)/(platform/win32|region/file_source_win32|region/available_memory_win32)" >"$LOGS/tidy-windows.log" 2>&1 ||
+        { grep -E "warning:|error:" "$LOGS/tidy-windows.log"; echo "clang-tidy found problems" >&2; return 1; }
+    echo "clang-tidy on the Windows code: clean"
+}
+
+# The Windows build, cross-built with mingw-w64; its tests run under Wine in
+# a prefix of their own, on an X display of their own, beside the lint of
+# the Windows code. A session whose Wine server ended early fails.
+windows_tests() {
+    build windows || return 1
+    lint_windows >"$LOGS/lint-windows.log" 2>&1 &
+    local lint_run=$! status=0
+    source tests/wine/test_locales.sh
+    source tests/wine/wine_session.sh
+    source tests/e2e/x_session.sh
+    make_test_locales "$(pwd)/build/windows/locales" || return 1
+    start_wine "$(pwd)/build/windows/wineprefix" en_US.UTF-8 ru_RU.UTF-8 || status=$?
+    start_x_session || status=$? # for the tests that open a window
+    [ $status -ne 0 ] || run_ctest windows || status=$?
+    stop_x_session
+    stop_wine || status=$?
+    wait $lint_run || status=$?
+    cat "$LOGS/lint-windows.log"
+    return $status
+}
+
+# The Linux program for 64-bit ARM: cross-built, its tests (unit, Qt and
+# end-to-end) run under qemu beside the arm64 package's cross build, which
+# lintian then checks.
+arm64_tests() {
+    build arm64 || return 1
+    arm64_package >"$LOGS/package-arm64.log" 2>&1 &
+    local package_build=$! status=0
+    run_ctest arm64 || status=$?
+    wait $package_build || status=$?
+    cat "$LOGS/package-arm64.log"
+    return $status
+}
+
+
+# The page, built with emscripten; the layers' tests run under node, the
+# page's own in headless Chromium, beside the lint.
+web_tests() {
+    export NODE_PATH=/usr/share/nodejs # emscripten's tools find acorn there
+    build web || return 1
+    lint_web >"$LOGS/lint-web.log" 2>&1 &
+    local lint_run=$! status=0
+    run_ctest web || status=$?
+    wait $lint_run || status=$?
+    cat "$LOGS/lint-web.log"
+    return $status
+}
+
+# clang-tidy on the web-only code, through emscripten's own headers.
+lint_web() {
+    local sysroot=/usr/share/emscripten/cache/sysroot
+    in_build_slot run-clang-tidy -p build/web -quiet -j "$JOBS" -extra-arg=--target=wasm32-unknown-emscripten \
+        -extra-arg=--sysroot=$sysroot \
+        -extra-arg=-isystem$sysroot/include/compat -extra-arg=-isystem$sysroot/include/c++/v1 -extra-arg=-D__EMSCRIPTEN__ \
+        "$(pwd)/(platform/web|region/file_source_web|region/available_memory_web)" >"$LOGS/tidy-web.log" 2>&1 ||
+        { grep -E "warning:|error:" "$LOGS/tidy-web.log"; echo "clang-tidy found problems" >&2; return 1; }
+    echo "clang-tidy on the web code: clean"
+}
