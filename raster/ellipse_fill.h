@@ -11,7 +11,3 @@
 // inside in another or left alone. Discs take their kept runs.
 void FillEllipse(const TPixelSurface& surface, TDiscRuns& discs, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                  std::int32_t y2, std::optional<std::uint32_t> inside, std::uint32_t outline);
-
-// The rectangle, right and bottom exclusive, cut to the rows.
-void FillArea(const TPixelSurface& surface, std::int64_t left, std::int64_t top, std::int64_t right,
-              std::int64_t bottom, std::uint32_t colour);

@@ -9,13 +9,15 @@
 
 namespace {
 
-// The box of the points, inclusive. Written as four plain reductions,
-// which the compiler turns into vector code.
-TSurfaceRect BoxOfPoints(std::span<const TPoint> points)
+// The box, inclusive, of the points where `at` puts them. Written as four
+// plain reductions, which the compiler turns into vector code.
+template <class TPointOf, class TAt>
+TSurfaceRect BoxOf(std::span<const TPointOf> points, TAt at)
 {
-    std::int32_t left = points.front().X, right = left;
-    std::int32_t top = points.front().Y, bottom = top;
-    for (const TPoint& p : points) {
+    const TPoint first = at(points.front());
+    std::int32_t left = first.X, right = left, top = first.Y, bottom = top;
+    for (const TPointOf& point : points) {
+        const TPoint p = at(point);
         left = p.X < left ? p.X : left;
         right = p.X > right ? p.X : right;
         top = p.Y < top ? p.Y : top;
@@ -24,19 +26,17 @@ TSurfaceRect BoxOfPoints(std::span<const TPoint> points)
     return {left, top, right, bottom};
 }
 
-// The box of the points less the offset, as ShiftedPolygon draws them.
+TSurfaceRect BoxOfPoints(std::span<const TPoint> points)
+{
+    return BoxOf(points, [](const TPoint& p) { return p; });
+}
+
+// Less the offset, as ShiftedPolygon draws them.
 TSurfaceRect BoxOfShifted(std::span<const TMapPoint> points, TPoint offset)
 {
-    std::int32_t left = WrappingSub(points.front().X, offset.X), right = left;
-    std::int32_t top = WrappingSub(points.front().Y, offset.Y), bottom = top;
-    for (const TMapPoint& p : points) {
-        const std::int32_t x = WrappingSub(p.X, offset.X), y = WrappingSub(p.Y, offset.Y);
-        left = x < left ? x : left;
-        right = x > right ? x : right;
-        top = y < top ? y : top;
-        bottom = y > bottom ? y : bottom;
-    }
-    return {left, top, right, bottom};
+    return BoxOf(points, [offset](const TMapPoint& p) {
+        return TPoint{WrappingSub(p.X, offset.X), WrappingSub(p.Y, offset.Y)};
+    });
 }
 
 // The move along one axis of points drawn less `from` and then less `to`:

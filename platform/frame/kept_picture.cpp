@@ -5,16 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool Within(const TSurfaceRect& inner, const TSurfaceRect& outer)
-{
-    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
-           inner.Bottom <= outer.Bottom;
-}
-
-} // namespace
-
 bool TKeptPicture::Covers(const TSurfaceRect& area, const TMove& move) const
 {
     if (area.Empty()) return true;

@@ -35,12 +35,6 @@ TSurfaceRect PictureArea(const TSurfaceRect& bounds, const TSurfaceRect& extent)
     return Intersection(bounds, Grown(extent, low));
 }
 
-bool Within(const TSurfaceRect& inner, const TSurfaceRect& outer)
-{
-    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
-           inner.Bottom <= outer.Bottom;
-}
-
 // `from` less `less`, as up to four rectangles: above, below, left, right.
 std::array<TSurfaceRect, 4> Less(const TSurfaceRect& from, const TSurfaceRect& less)
 {

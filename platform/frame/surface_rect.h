@@ -16,6 +16,12 @@ struct TSurfaceRect {
     friend bool operator==(const TSurfaceRect&, const TSurfaceRect&) = default;
 };
 
+inline bool Within(const TSurfaceRect& inner, const TSurfaceRect& outer)
+{
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
 inline TSurfaceRect Union(const TSurfaceRect& a, const TSurfaceRect& b)
 {
     if (a.Empty()) return b;

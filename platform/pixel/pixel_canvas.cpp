@@ -1,6 +1,7 @@
 #include "pixel_canvas.h"
 
 #include "ellipse_fill.h"
+#include "fill_area.h"
 #include "glyph_source.h"
 #include "pixel_host.h"
 

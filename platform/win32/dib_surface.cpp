@@ -1,6 +1,6 @@
 #include "dib_surface.h"
 
-#include "ellipse_fill.h"
+#include "fill_area.h"
 
 #include <algorithm>
 #include <new>
