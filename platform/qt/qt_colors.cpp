@@ -9,3 +9,9 @@ QColor ResolveColor(TColor color, const QPalette& palette)
     }
     return palette.color(QPalette::WindowText);
 }
+
+TPixelPalette PixelPaletteOf(const QPalette& colours)
+{
+    return {TPixelPalette::TOrder::Xrgb, 0xFF000000, colours.color(QPalette::Button).rgba(),
+            colours.color(QPalette::WindowText).rgba()};
+}

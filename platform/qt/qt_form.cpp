@@ -4,6 +4,7 @@
 #include "device_pixels.h"
 #include "pixel_palette.h"
 #include "qt_button.h"
+#include "qt_colors.h"
 #include "qt_font.h"
 #include "typed_characters.h"
 #include "x11_window.h"
@@ -82,9 +83,7 @@ void TQtForm::SetBounds(const TClientRect& outer)
 
 TPixelPalette TQtForm::Palette() const
 {
-    const QPalette& colours = QApplication::palette();
-    return {TPixelPalette::TOrder::Xrgb, 0xFF000000, colours.color(QPalette::Button).rgba(),
-            colours.color(QPalette::WindowText).rgba()};
+    return PixelPaletteOf(QApplication::palette());
 }
 
 void TQtForm::SetFont(const TFontDescription& font, double scale, std::uint32_t colour)

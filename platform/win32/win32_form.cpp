@@ -7,6 +7,7 @@
 #include "text_fonts.h"
 #include "wide_text.h"
 #include "win32_button.h"
+#include "win32_colors.h"
 #include "window_class.h"
 
 #include <algorithm>
@@ -90,8 +91,7 @@ void TWin32Form::SetBounds(const TClientRect& outer)
 
 TPixelPalette TWin32Form::Palette() const
 {
-    return {TPixelPalette::TOrder::Xrgb, 0, DibPixel(GetSysColor(COLOR_BTNFACE)),
-            DibPixel(GetSysColor(COLOR_WINDOWTEXT))};
+    return SystemPixelPalette();
 }
 
 // The font's size follows the window's density; GDI's colours name blue

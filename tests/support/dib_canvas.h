@@ -5,6 +5,7 @@
 #include "pixel_canvas.h"
 #include "pixel_palette.h"
 #include "text_fonts.h"
+#include "win32_colors.h"
 
 // Declared in this order, so that the font goes after the device context
 // that holds it.
@@ -18,18 +19,12 @@ struct TDibCanvasParts {
     TGdiGlyphs Glyphs;
 };
 
-inline TPixelPalette DibPalette()
-{
-    return {TPixelPalette::TOrder::Xrgb, 0, DibPixel(GetSysColor(COLOR_BTNFACE)),
-            DibPixel(GetSysColor(COLOR_WINDOWTEXT))};
-}
-
 // The program's pixel canvas on a DIB section, with GDI's glyphs in the
 // window's font, clearing to the background given: for tests and measures.
 class TDibCanvas final : public TDibCanvasParts, public TPixelCanvas {
 public:
     TDibCanvas(SIZE size, COLORREF background)
-        : TDibCanvasParts(size, background), TPixelCanvas(Surface, Glyphs, DibPalette())
+        : TDibCanvasParts(size, background), TPixelCanvas(Surface, Glyphs, SystemPixelPalette())
     {
         SetBackground(TColor::Rgb(GetRValue(background), GetGValue(background), GetBValue(background)));
     }

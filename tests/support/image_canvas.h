@@ -3,6 +3,7 @@
 #include "pixel_canvas.h"
 #include "pixel_host.h"
 #include "pixel_palette.h"
+#include "qt_colors.h"
 #include "qt_glyphs.h"
 #include "qt_surface.h"
 
@@ -25,12 +26,6 @@ private:
     QImage& image_;
 };
 
-inline TPixelPalette PaletteOf(const QPalette& colours)
-{
-    return {TPixelPalette::TOrder::Xrgb, 0xFF000000, colours.color(QPalette::Button).rgba(),
-            colours.color(QPalette::WindowText).rgba()};
-}
-
 struct TImageCanvasParts {
     TImageRows ImageRows;
     TQtGlyphs QtGlyphs;
@@ -41,8 +36,8 @@ struct TImageCanvasParts {
 class TImageCanvas final : public TImageCanvasParts, public TPixelCanvas {
 public:
     TImageCanvas(QImage& image, const QFont& font, const QPalette& palette)
-        : TImageCanvasParts{TImageRows(image), {}}, TPixelCanvas(ImageRows, QtGlyphs, PaletteOf(palette))
+        : TImageCanvasParts{TImageRows(image), {}}, TPixelCanvas(ImageRows, QtGlyphs, PixelPaletteOf(palette))
     {
-        QtGlyphs.SetFont(font, PaletteOf(palette).WindowText);
+        QtGlyphs.SetFont(font, PixelPaletteOf(palette).WindowText);
     }
 };

@@ -49,7 +49,7 @@ TEST(RetainedSurface, GrowsKeepingItsPixelsAndNeverShrinks)
 {
     TQtSurface surface(QSize(10, 10));
     TQtGlyphs glyphs;
-    TPixelCanvas canvas(surface, glyphs, PaletteOf(QApplication::palette()));
+    TPixelCanvas canvas(surface, glyphs, PixelPaletteOf(QApplication::palette()));
     canvas.SetBackground(TColor::Rgb(0, 255, 0));
     surface.SetBackground(canvas.BackgroundPixel());
     canvas.Brush.SetColor(clRed);
