@@ -44,7 +44,7 @@ int main()
     const double clear = MedianMicroseconds([&] { FillRect(surface.Dc(), &all, face); }, Runs);
     const double pan = MedianMicroseconds(
         [&] {
-            surface.Clear();
+            ClearToBackground(surface);
             offset = offset == 250 ? 260 : 250; // a and d in turn: the map stays in view
             DrawMap(canvas, regions, offset, 250);
         },

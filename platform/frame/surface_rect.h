@@ -12,7 +12,6 @@ struct TSurfaceRect {
     std::int64_t Bottom = 0;
 
     bool Empty() const { return Left >= Right || Top >= Bottom; }
-    bool Contains(std::int64_t x, std::int64_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
     friend bool operator==(const TSurfaceRect&, const TSurfaceRect&) = default;
 };
 

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-QSize ToDevicePixels(QSize logical, qreal scale)
-{
-    return {static_cast<int>(std::ceil(logical.width() * scale)),
-            static_cast<int>(std::ceil(logical.height() * scale))};
-}
-
 QRect ToDevicePixels(const QRect& logical, qreal scale)
 {
     if (logical.isEmpty()) return {};

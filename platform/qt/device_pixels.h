@@ -8,7 +8,6 @@
 // Qt lays a window out in 96-dpi pixels and scales them to the screen; the
 // map is drawn in the screen's own pixels. These convert between the two,
 // with the device-pixel side covering at least the whole logical area.
-QSize ToDevicePixels(QSize logical, qreal scale);
 QRect ToDevicePixels(const QRect& logical, qreal scale);
 // The other way: the logical pixels that show any of the device pixels. The
 // rectangle lies on a surface, so it fits an int.

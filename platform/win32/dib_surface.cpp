@@ -1,7 +1,5 @@
 #include "dib_surface.h"
 
-#include "fill_area.h"
-
 #include <algorithm>
 #include <new>
 #include <stdexcept>
@@ -49,12 +47,6 @@ void TDibSurface::UseNewRows()
     if (bitmap_ != nullptr) DeleteObject(bitmap_);
     bitmap_ = next_;
     next_ = nullptr;
-}
-
-void TDibSurface::Clear()
-{
-    const TPixelSurface rows = Rows();
-    FillArea(rows, 0, 0, rows.Width, rows.Height, BackgroundPixel());
 }
 
 void TDibSurface::PaintOnto(HDC target, const RECT& area) const

@@ -22,8 +22,6 @@ public:
     HDC Dc() const { return dc_; }
     SIZE Size() const { return {static_cast<LONG>(Extent().Right), static_cast<LONG>(Extent().Bottom)}; }
 
-    // All of it to the background.
-    void Clear();
     // Copies the area, in client coordinates, onto the window's device context.
     void PaintOnto(HDC target, const RECT& area) const;
 

@@ -17,11 +17,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 namespace {
+
+// The device pixels that cover the whole of a logical size.
+QSize ToDevicePixels(QSize logical, qreal scale)
+{
+    return {static_cast<int>(std::ceil(logical.width() * scale)),
+            static_cast<int>(std::ceil(logical.height() * scale))};
+}
 
 const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);

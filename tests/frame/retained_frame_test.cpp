@@ -1,6 +1,7 @@
 #include "draw_map.h"
 #include "grid_target.h"
 #include "retained_frame.h"
+#include "surface_rect_contains.h"
 #include "unreadable_pages.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,8 @@ bool WithinDamage(const TGridTarget& grid, const TRetainedFrame::TDamage& damage
 {
     for (int y = 0; y < TGridTarget::Height; ++y)
         for (int x = 0; x < TGridTarget::Width; ++x)
-            if (grid.Written[static_cast<std::size_t>(y * TGridTarget::Width + x)] && !damage.Cleared.Contains(x, y) &&
-                !damage.Drawn.Contains(x, y))
+            if (grid.Written[static_cast<std::size_t>(y * TGridTarget::Width + x)] && !Contains(damage.Cleared, x, y) &&
+                !Contains(damage.Drawn, x, y))
                 return false;
     return true;
 }
@@ -60,7 +61,7 @@ constexpr std::uint32_t Sentinel = 0xDEADBEEF;
 
 bool InDamage(const TRetainedFrame::TDamage& damage, int x, int y)
 {
-    return damage.Cleared.Contains(x, y) || damage.Drawn.Contains(x, y);
+    return Contains(damage.Cleared, x, y) || Contains(damage.Drawn, x, y);
 }
 
 // Presents, with every pixel outside what the present is to change set to

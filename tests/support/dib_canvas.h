@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dib_surface.h"
+#include "fill_area.h"
 #include "gdi_glyphs.h"
 #include "pixel_canvas.h"
 #include "pixel_palette.h"
@@ -18,6 +19,13 @@ struct TDibCanvasParts {
     TDibSurface Surface;
     TGdiGlyphs Glyphs;
 };
+
+// Sets every pixel of the surface to its background.
+inline void ClearToBackground(TDibSurface& surface)
+{
+    const TPixelSurface rows = surface.Rows();
+    FillArea(rows, 0, 0, rows.Width, rows.Height, surface.BackgroundPixel());
+}
 
 // The program's pixel canvas on a DIB section, with GDI's glyphs in the
 // window's font, clearing to the background given: for tests and measures.

@@ -143,7 +143,7 @@ TEST_F(GdiCanvas, CaptionOnASolidBrushFillsItsCellAndUtf8ReadsAsWindows1251)
     EXPECT_EQ(At(10, 10), RGB(255, 255, 255));
     EXPECT_EQ(utf8.top, 10);
     EXPECT_EQ(utf8.bottom, 22); // the cell's 13 rows
-    surface.Clear();
+    ClearToBackground(surface);
     canvas.TextOut(10, 10, "\xC0\xF0\xE4\xE0\xF2\xEE\xE2\xF1\xEA\xE8\xE9");
     const RECT cp1251 = Touched();
     EXPECT_EQ(cp1251.right, utf8.right);

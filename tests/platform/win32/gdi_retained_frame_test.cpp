@@ -2,6 +2,7 @@
 #include "draw_map.h"
 #include "random_canvas_call.h"
 #include "retained_frame.h"
+#include "surface_rect_contains.h"
 
 #include <gtest/gtest.h>
 
@@ -112,13 +113,13 @@ TEST(GdiRetainedFrame, APanStepWritesOnlyWhereItSaysAndAnEmptyPresentNothing)
     const TRetainedFrame::TDamage damage = frame.PendingDamage();
     for (int y = 0; y < Size.cy; ++y)
         for (int x = 0; x < Size.cx; ++x)
-            if (!damage.Cleared.Contains(x, y) && !damage.Drawn.Contains(x, y))
+            if (!Contains(damage.Cleared, x, y) && !Contains(damage.Drawn, x, y))
                 SetPixel(surface.surface.Dc(), x, y, Sentinel);
     frame.Present();
     const std::vector<std::uint32_t> after = surface.Pixels();
     for (int y = 0; y < Size.cy; ++y)
         for (int x = 0; x < Size.cx; ++x)
-            if (!damage.Cleared.Contains(x, y) && !damage.Drawn.Contains(x, y)) {
+            if (!Contains(damage.Cleared, x, y) && !Contains(damage.Drawn, x, y)) {
                 ASSERT_EQ(after[static_cast<std::size_t>(y * Size.cx + x)], 0x010203U) << x << "," << y;
             }
 
