@@ -50,7 +50,7 @@ const MordoviaPickedFolder = {
       open.ahead = bytes;
       const count = MordoviaPickedFolder.readAhead(module, handle, into, length);
       return count === -2 ? 0 : count; // -2: nothing was left, the end
-    } catch (error) {
+    } catch {
       return -1; // the file changed or went since it was picked
     }
   },

@@ -37,7 +37,7 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
   async function loadFonts() {
     try {
       await Promise.all([document.fonts.load('11px "Mordovia Sans"'), document.fonts.load('italic bold 24px "Mordovia Sans"')]);
-    } catch (error) {
+    } catch {
       // The page goes on with the browser's own face.
     }
   }
@@ -64,7 +64,7 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
       return await new Promise((resolve, reject) => {
         MordoviaMap({...options, wasmBinary, onAbort: reject}).then(resolve, reject);
       });
-    } catch (error) {
+    } catch {
       return null;
     }
   }

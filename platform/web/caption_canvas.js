@@ -2,6 +2,7 @@
 // many captions, and each caption written once in black on a canvas of its
 // own, its coverage read back for the program to keep as ink. Part of the
 // page host (page_host.js), in the program's script.
+/* exported MordoviaCaptionCanvas */
 class MordoviaCaptionCanvas {
   constructor() {
     this.textCanvas = document.createElement('canvas');

@@ -2,6 +2,7 @@
 // application's title, the stop icon, the message and one OK button, shown
 // one at a time in the order they came. Part of the page host
 // (page_host.js), in the program's script.
+/* exported MordoviaErrorDialogs */
 class MordoviaErrorDialogs {
   // `closed` is called whenever a dialog closes; `root` holds the dialogs.
   constructor(root, closed) {

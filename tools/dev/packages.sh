@@ -4,7 +4,7 @@
 
 BUILD_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
                 qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core python3)
-LINT_PACKAGES=(clang-format clang-tidy valgrind shellcheck pyflakes3)
+LINT_PACKAGES=(clang-format clang-tidy valgrind shellcheck pyflakes3 nodejs)
 PACKAGE_PACKAGES=(dpkg-dev debhelper devscripts desktop-file-utils lintian appstream)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis locales)
 WEB_PACKAGES=(emscripten binaryen node-acorn node-xtend nodejs chromium chromium-common)

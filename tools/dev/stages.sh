@@ -19,17 +19,22 @@ null_backend_tests() {
 
 # The tree follows .clang-format, clang-tidy finds nothing in our code, and
 # the scripts are held to the same standard: shellcheck finds no warning in
-# the shell scripts, pyflakes no fault in the Python ones.
+# the shell scripts, pyflakes no fault in the Python ones, ESLint none in
+# the JavaScript (eslint.config.js).
 lint() {
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror || { echo "clang-format: the tree is not formatted" >&2; return 1; }
     local scripts
     mapfile -t scripts < <(shell_scripts)
     shellcheck -S warning -x "${scripts[@]}" || { echo "shellcheck found problems" >&2; return 1; }
     git ls-files -z '*.py' | xargs -0 pyflakes3 || { echo "pyflakes found problems" >&2; return 1; }
+    # ESLint, at the version package-lock.json holds, from the npm registry.
+    npm ci --no-audit --no-fund --loglevel=error >"$LOGS/npm.log" 2>&1 ||
+        { cat "$LOGS/npm.log"; echo "npm could not install the JavaScript checker" >&2; return 1; }
+    git ls-files -z '*.js' | xargs -0 npx --no-install eslint || { echo "eslint found problems" >&2; return 1; }
     in_build_slot run-clang-tidy -p build/release -quiet -j "$JOBS" "$(pwd)/(app|platform|raster|region|render)/" \
         >"$LOGS/tidy.log" 2>&1 ||
         { grep -E "warning:|error:" "$LOGS/tidy.log"; echo "clang-tidy found problems" >&2; return 1; }
-    echo "clang-format, clang-tidy, shellcheck (${#scripts[@]} scripts) and pyflakes: clean"
+    echo "clang-format, clang-tidy, shellcheck (${#scripts[@]} scripts), pyflakes and ESLint: clean"
 }
 
 # shell_scripts: the tree's shell scripts, by their name or their first
