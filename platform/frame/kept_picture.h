@@ -18,15 +18,18 @@ public:
     // Whether the picture holds the pixels of `area` of the surface, the
     // list moved to `move`.
     bool Covers(const TSurfaceRect& area, const TMove& move) const;
-    // From the surface, which shows the list moved to `move` there.
+    // Keeps a copy of the surface's pixels in `area`, where the surface
+    // shows the list moved to `move`: the picture from then on.
     void TakeFrom(TDrawTarget& surface, const TSurfaceRect& area, const TMove& move);
-    // The list drawn moved to `move` for that area; false where it cannot
-    // be (the move takes a coordinate past 32 bits).
+    // Makes the picture by drawing the list, moved to `move`, for that
+    // area; false where it cannot be (the move takes a coordinate past 32
+    // bits).
     bool Draw(TDrawTarget& surface, const TDrawList& list, const TSurfaceRect& area, const TMove& move);
-    // Into `area` of the surface, the list moved to `move`, which Covers.
+    // Writes the kept pixels into `area` of the surface, at the place the
+    // list moved to `move` puts them; Covers must hold for the two.
     void CopyOnto(TDrawTarget& surface, const TSurfaceRect& area, const TMove& move) const;
     void Drop() { kept_ = false; }
-    // Room for a picture of that many pixels.
+    // Makes room for a picture of that many pixels.
     void Reserve(std::size_t pixels);
 
 private:

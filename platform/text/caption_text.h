@@ -7,6 +7,6 @@
 // UTF-8. Bytes that are well-formed UTF-8 (a sequence cut short at the end
 // by the 255-byte limit aside) are taken as UTF-8, all others as
 // Windows-1251. Control bytes show as a replacement mark rather than
-// vanishing or cutting the text short. Both window systems show the result,
-// so a region file reads the same on each.
+// vanishing or cutting the text short. Every backend shows the result, so
+// a region file reads the same on each.
 std::u16string CaptionToText(std::string_view bytes);

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Text crosses the toolkit boundary as UTF-8; both window systems want
-// UTF-16 in the end.
+// Text crosses the toolkit boundary as UTF-8; every window system the
+// backends stand on wants UTF-16 in the end.
 struct TUtf8Decoding {
     std::u16string Text;
     // A byte sequence that no UTF-8 encoder writes: an overlong form, a
