@@ -27,7 +27,11 @@ struct TPixelPalette;
 
 // The one way from a form or button to its peer: for the backend that made
 // the peer (its tests' accessors, such as QtWidgetOf, go through here), and
-// for the form and its buttons, which reach each other's peers.
+// for the form and its buttons, which reach each other's peers. It is a
+// public static, so nothing but the include path keeps others from it:
+// only the neutral face's own files, the backends and the tests that stand
+// in for or reach a backend have backend/ among their include folders
+// (the layer check holds app/, render/ and region/ to that).
 class TPeers {
 public:
     static TFormPeer& Of(TForm& form);
