@@ -55,3 +55,13 @@ test("the tests' page answers every call the program makes", () => {
   assert.deepEqual(missing(host.captions, found.captions), []);
   assert.deepEqual(missing(host.dialogs, found.dialogs), []);
 });
+
+// The other way: the events the page tells the program of are the
+// functions the program exports for them (web_events.cpp), all of them.
+test('the page tells the program of its events through the functions the program exports for them', () => {
+  const exported = [...read('platform/web/web_events.cpp').matchAll(/EMSCRIPTEN_KEEPALIVE void (mordovia_\w+)\(/g)]
+    .map(([, name]) => `_${name}`).sort();
+  const told = [...read('platform/web/page_host.js').matchAll(/'(_mordovia_\w+)'/g)].map(([, name]) => name).sort();
+  assert.ok(exported.length > 0);
+  assert.deepEqual(told, exported);
+});
