@@ -14,6 +14,7 @@ const MordoviaEvents = {
   buttonFocused: '_mordovia_button_focused',
 };
 
+/* exported MordoviaHost */
 class MordoviaHost {
   static devicePixelRatio() {
     return window.devicePixelRatio || 1;
@@ -113,16 +114,6 @@ class MordoviaHost {
     this.listeners.push(() => target.removeEventListener(type, handler));
   }
 
-  // Zooming the page or moving it to another screen changes the ratio;
-  // a zoom resizes the viewport too, and either event may come first.
-  followDensity() {
-    this.ratio = MordoviaHost.devicePixelRatio();
-    const query = matchMedia(`(resolution: ${this.ratio}dppx)`);
-    const changed = () => this.resized();
-    query.addEventListener('change', changed, {once: true});
-    this.stopFollowingDensity = () => query.removeEventListener('change', changed);
-  }
-
   dispose() {
     this.disposed = true;
     this.dialogs.disposed = true;
@@ -156,12 +147,6 @@ class MordoviaHost {
     this.wantFocus.focus({preventScroll: true});
   }
 
-  // The browser tells of a zoom at its next frame; a key or click that
-  // comes before it is handled at the new density already.
-  catchUpWithZoom() {
-    if (MordoviaHost.devicePixelRatio() !== this.ratio) this.resized();
-  }
-
   keyDown(event, target = event.target) {
     if (target !== this.scroller || event.ctrlKey || event.metaKey) return;
     this.catchUpWithZoom();
@@ -177,50 +162,6 @@ class MordoviaHost {
   typeKey(key) {
     this.catchUpWithZoom();
     if (this.wantFocus === this.scroller) this.tell('keyTyped', key.charCodeAt(0));
-  }
-
-  resized() {
-    this.sizeCanvas();
-    if (MordoviaHost.devicePixelRatio() !== this.ratio) {
-      this.stopFollowingDensity();
-      this.followDensity();
-      this.tell('densityChanged');
-    }
-    this.tell('resized');
-  }
-
-  // The canvas covers the client area in device pixels, shown 1:1: its CSS
-  // size is a whole number of CSS pixels that is a whole number of device
-  // pixels too, for the browser resamples any other (under DevTools'
-  // emulation of a ratio, at every zoom). So it may reach up to a few
-  // device pixels past the client area, out of view.
-  sizeCanvas() {
-    const ratio = MordoviaHost.devicePixelRatio();
-    const width = MordoviaHost.wholeSize(this.scroller.clientWidth, ratio);
-    const height = MordoviaHost.wholeSize(this.scroller.clientHeight, ratio);
-    if (this.canvas.width !== width.device || this.canvas.height !== height.device) {
-      this.canvas.width = width.device;
-      this.canvas.height = height.device;
-      this.wholeCopyPending = true;
-      this.requestFrame();
-    }
-    this.canvas.style.width = `${width.css}px`;
-    this.canvas.style.height = `${height.css}px`;
-    this.controls.style.width = `${this.scroller.clientWidth}px`;
-    this.controls.style.height = `${this.scroller.clientHeight}px`;
-  }
-
-  // The least CSS size from `css` on whose device size is whole and covers
-  // every device pixel of `css` (as the program's surface does). A ratio of
-  // n/m has one every m CSS pixels; past 1000 of them (a ratio no browser
-  // gives) the canvas is resampled rather than made ever larger.
-  static wholeSize(css, ratio) {
-    const covered = Math.ceil(css * ratio);
-    for (let size = css; size < css + 1000; ++size) {
-      const device = Math.round(size * ratio);
-      if (device >= covered && Math.abs(size * ratio - device) < 1e-3) return {css: size, device};
-    }
-    return {css: covered / ratio, device: covered};
   }
 
   requestFrame() {
@@ -301,39 +242,6 @@ class MordoviaHost {
     else this.scroller.scrollTop = position;
   }
 
-  addButton(peer) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.className = 'form-button';
-    button.hidden = true;
-    button.addEventListener('click', () => {
-      this.catchUpWithZoom();
-      this.tellButton('buttonClicked', peer);
-    });
-    button.addEventListener('focus', () => this.tellButton('buttonFocused', peer));
-    this.controls.appendChild(button);
-    this.buttons.push(button);
-    return this.buttons.length - 1;
-  }
-
-  setButtonCaption(button, caption) {
-    this.buttons[button].textContent = caption;
-  }
-
-  showButton(button, shown) {
-    this.buttons[button].hidden = !shown;
-  }
-
-  focusButton(button) {
-    this.focus(this.buttons[button]);
-  }
-
-  // Until the window shows, the focus it is to have counts.
-  buttonFocused(button) {
-    const element = this.buttons[button];
-    return document.activeElement === element || (!this.revealed && this.wantFocus === element);
-  }
-
   // The texts the client area shows, as its drawing writes them.
   showTexts(texts) {
     this.texts.replaceChildren(...texts.map((text) => {
@@ -345,20 +253,6 @@ class MordoviaHost {
 
   setPageColour(rgb) {
     this.window.style.backgroundColor = MordoviaHost.cssColour(rgb);
-  }
-
-  setButtonFont(button, family, height, bold, italic, rgb) {
-    const style = this.buttons[button].style;
-    style.font = MordoviaCaptionCanvas.fontOf(family, height, 1, bold, italic);
-    style.color = MordoviaHost.cssColour(rgb);
-  }
-
-  moveButton(button, left, top, width, height) {
-    const style = this.buttons[button].style;
-    style.left = `${left}px`;
-    style.top = `${top}px`;
-    style.width = `${width}px`;
-    style.height = `${height}px`;
   }
 
   static cssColour(rgb) {
@@ -376,6 +270,3 @@ class MordoviaHost {
   }
 
 }
-
-// Tests of the layers below run the same script under node, with no page.
-if (Module.root) Module.host = new MordoviaHost(Module, Module.root);

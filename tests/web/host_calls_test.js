@@ -29,6 +29,11 @@ function run(files) {
   return context;
 }
 
+// The page host and its parts, in the order the program's script has them.
+const hostScripts = ['caption_canvas.js', 'error_dialogs.js', 'page_host.js', 'page_buttons.js', 'page_sizing.js',
+  'page_start.js']
+  .map((file) => `platform/web/${file}`);
+
 const missing = (object, names) => [...names].filter((name) => typeof object[name] !== 'function');
 
 test('the list names calls of every kind', () => {
@@ -38,7 +43,7 @@ test('the list names calls of every kind', () => {
 
 test('the page host answers every call the program makes', () => {
   const found = calls();
-  const page = run(['platform/web/caption_canvas.js', 'platform/web/error_dialogs.js', 'platform/web/page_host.js']);
+  const page = run(hostScripts);
   const classes = vm.runInContext('({MordoviaHost, MordoviaCaptionCanvas, MordoviaErrorDialogs})', page);
   assert.deepEqual(missing(classes.MordoviaHost.prototype, found.host), []);
   assert.deepEqual(missing(classes.MordoviaCaptionCanvas.prototype, found.captions), []);
@@ -48,8 +53,7 @@ test('the page host answers every call the program makes', () => {
 
 test("the tests' page answers every call the program makes", () => {
   const found = calls();
-  const page = run(['platform/web/caption_canvas.js', 'platform/web/error_dialogs.js', 'platform/web/page_host.js',
-    'tests/platform/web/fake_page.js']);
+  const page = run([...hostScripts, 'tests/platform/web/fake_page.js']);
   const host = vm.runInContext('Module.host', page);
   assert.deepEqual(missing(host, found.host), []);
   assert.deepEqual(missing(host.captions, found.captions), []);
