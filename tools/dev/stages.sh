@@ -104,31 +104,29 @@ windows_tests() {
     return $status
 }
 
-# The Linux program for 64-bit ARM: cross-built, its tests (unit, Qt and
-# end-to-end) run under qemu beside the arm64 package's cross build, which
-# lintian then checks.
-arm64_tests() {
-    build arm64 || return 1
-    arm64_package >"$LOGS/package-arm64.log" 2>&1 &
-    local package_build=$! status=0
-    run_ctest arm64 || status=$?
-    wait $package_build || status=$?
-    cat "$LOGS/package-arm64.log"
+# tests_beside PRESET FUNCTION LOG: builds the preset, then runs its tests
+# beside FUNCTION (its output into LOG, printed after), failing as either does.
+tests_beside() {
+    local side_run status=0
+    build "$1" || return 1
+    "$2" >"$3" 2>&1 &
+    side_run=$!
+    run_ctest "$1" || status=$?
+    wait $side_run || status=$?
+    cat "$3"
     return $status
 }
 
+# The Linux program for 64-bit ARM: cross-built, its tests (unit, Qt and
+# end-to-end) run under qemu beside the arm64 package's cross build, which
+# lintian then checks.
+arm64_tests() { tests_beside arm64 arm64_package "$LOGS/package-arm64.log"; }
 
 # The page, built with emscripten; the layers' tests run under node, the
 # page's own in headless Chromium, beside the lint.
 web_tests() {
     export NODE_PATH=/usr/share/nodejs # emscripten's tools find acorn there
-    build web || return 1
-    lint_web >"$LOGS/lint-web.log" 2>&1 &
-    local lint_run=$! status=0
-    run_ctest web || status=$?
-    wait $lint_run || status=$?
-    cat "$LOGS/lint-web.log"
-    return $status
+    tests_beside web lint_web "$LOGS/lint-web.log"
 }
 
 # clang-tidy on the web-only code, through emscripten's own headers.
