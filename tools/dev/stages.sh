@@ -53,19 +53,19 @@ shell_scripts() {
 # The unit and Qt tests of the release build under valgrind's memcheck: no
 # invalid access, no use of uninitialised memory, no leak of ours. The
 # suites run side by side, each into a log of its own.
-MEMCHECK_SUITES=(region_tests render_tests frame_tests pixel_tests text_tests platform_tests canvas_tests toolkit_tests
-                 app_tests)
+MEMCHECK_SUITES=(region_tests render_tests frame_tests pixel_tests text_tests platform_tests platform/qt/canvas_tests
+                 platform/qt/toolkit_tests platform/qt/app_tests)
 memcheck() {
     local suite status=0
     local -A runs=()
     for suite in "${MEMCHECK_SUITES[@]}"; do
         QT_QPA_PLATFORM=offscreen valgrind --error-exitcode=9 --leak-check=full --errors-for-leak-kinds=definite \
             --suppressions=tests/valgrind.supp \
-            -q "build/release/tests/$suite" --gtest_brief=1 >"$LOGS/memcheck-$suite.log" 2>&1 &
+            -q "build/release/tests/$suite" --gtest_brief=1 >"$LOGS/memcheck-${suite##*/}.log" 2>&1 &
         runs[$suite]=$!
     done
     for suite in "${MEMCHECK_SUITES[@]}"; do
-        wait "${runs[$suite]}" || { cat "$LOGS/memcheck-$suite.log"; echo "memcheck: $suite failed" >&2; status=1; }
+        wait "${runs[$suite]}" || { cat "$LOGS/memcheck-${suite##*/}.log"; echo "memcheck: $suite failed" >&2; status=1; }
     done
     [ $status -eq 0 ] && echo "memcheck: clean"
     return $status
