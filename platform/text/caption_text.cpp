@@ -1,6 +1,5 @@
 #include "caption_text.h"
 
-#include "short_text.h"
 #include "utf8.h"
 #include "windows1251.h"
 
@@ -21,7 +20,7 @@ std::u16string CaptionToText(std::string_view bytes)
 {
     TUtf8Decoding utf8 = DecodeUtf8(bytes);
     std::u16string text;
-    if (utf8.Malformed || (utf8.EndsIncomplete && bytes.size() < TShortText::MaxLength)) {
+    if (utf8.Malformed || (utf8.EndsIncomplete && bytes.size() < CaptionLengthLimit)) {
         text.reserve(bytes.size());
         for (char byte : bytes) text += Windows1251ToUnicode(static_cast<unsigned char>(byte));
     } else {

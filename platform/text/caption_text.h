@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,3 +11,8 @@
 // vanishing or cutting the text short. Every backend shows the result, so
 // a region file reads the same on each.
 std::u16string CaptionToText(std::string_view bytes);
+
+// The longest caption a region file holds, in bytes: region files cut
+// their texts there (the region reader's TShortText, which the tests hold
+// this to).
+inline constexpr std::size_t CaptionLengthLimit = 255;

@@ -8,6 +8,8 @@
 
 namespace {
 
+static_assert(CaptionLengthLimit == TShortText::MaxLength, "captions are cut where region files cut them");
+
 TEST(CaptionText, Utf8CutShortByTheLengthLimitIsStillUtf8)
 {
     std::string cut;
