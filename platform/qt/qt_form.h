@@ -41,7 +41,6 @@ public:
     // first. For tests, which read it right after a handler.
     const QImage& Surface();
     QPoint ScrollPosition() const;
-    QColor BackgroundColor() const { return surface_.Background(); }
 
 protected:
     bool viewportEvent(QEvent* event) override;

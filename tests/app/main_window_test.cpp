@@ -2,6 +2,7 @@
 #include "draw_map.h"
 #include "error_report.h"
 #include "form1_description.h"
+#include "growing_surface.h"
 #include "image_canvas.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
@@ -23,6 +24,12 @@
 #include <vector>
 
 namespace {
+
+// The colour the window's surface clears to.
+QColor BackgroundOf(TQtForm& window)
+{
+    return QColor::fromRgb(static_cast<const TGrowingSurface&>(window.PixelHost()).BackgroundPixel());
+}
 
 // The device pixels that cover the whole of a logical size.
 QSize ToDevicePixels(QSize logical, qreal scale)
@@ -269,7 +276,7 @@ TEST_F(MainWindow, MapSurvivesARepaintTheSystemAsksForAndResizing)
     QTest::qWait(50);
     const QImage grown = Window().viewport()->grab().toImage();
     EXPECT_EQ(grown.pixelColor(250, 680), Red);
-    EXPECT_EQ(grown.pixelColor(2400, 1400), Window().BackgroundColor());
+    EXPECT_EQ(grown.pixelColor(2400, 1400), BackgroundOf(Window()));
 }
 
 TEST_F(MainWindow, LargeClientAreaShowsNoScrollBarsAndTheButtonAtItsPlace)
@@ -321,7 +328,7 @@ TEST_F(MainWindow, APanAfterANewFontDrawsTheCaptionsInIt)
     ASSERT_EQ(Form1->Canvas().TextHeight("0"), height);
     Type(Qt::Key_A, "a");
     QImage atOnce(Window().Surface().size(), QImage::Format_RGB32);
-    atOnce.fill(Window().BackgroundColor());
+    atOnce.fill(BackgroundOf(Window()));
     {
         TImageCanvas canvas(atOnce, ToQFont(larger, Window().DeviceScale()), QApplication::palette());
         DrawMap(canvas, Regions, OffsetX, OffsetY);
@@ -402,7 +409,7 @@ TEST_F(MainWindow, DevicePixelsMarkerGrowsWithTheScaledFontOutlinesStayOnePixel)
     EXPECT_EQ(At(250 + r - 1, 679), Black);
     EXPECT_EQ(At(250 + r, 679), White);
     // Its left edge, x = 450, is the one device pixel column 200.
-    EXPECT_EQ(At(199, 670), Window().BackgroundColor());
+    EXPECT_EQ(At(199, 670), BackgroundOf(Window()));
     EXPECT_EQ(At(200, 670), Black);
     EXPECT_EQ(At(201, 670), White);
 }
