@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # the lists are read by ./dev, where it installs
 # Sourced by ./dev: the Debian packages each part of the work needs, and
 # their install where they are missing.
 

@@ -51,6 +51,7 @@ finish_stage() {
     unset "STAGE_OF[$pid]"
     STAGE_STATUS[$name]=$status
     STAGE_TIME[$name]=$((SECONDS - STAGE_START[$name]))
+    # shellcheck disable=SC2034 # read by summarize_stages (summary.sh)
     STAGE_CPU[$name]=$(sed -n "s/^== $name: .*, \([0-9]*\) s of CPU\$/\1/p" "$LOGS/$name.log")
     {
         echo "---- $name: $([ $status -eq 0 ] && echo passed || echo FAILED) in ${STAGE_TIME[$name]} s"

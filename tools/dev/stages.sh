@@ -38,12 +38,11 @@ lint() {
 }
 
 # shell_scripts: the tree's shell scripts, by their name or their first
-# line; ./dev's parts are read with ./dev, which sources them.
+# line.
 shell_scripts() {
     local file
     git ls-files | while read -r file; do
         case $file in
-        tools/dev/*) ;;
         *.sh) echo "$file" ;;
         *) [ -f "$file" ] && head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b' && echo "$file" ;;
         esac
