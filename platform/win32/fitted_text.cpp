@@ -59,16 +59,9 @@ std::vector<INT> AdvancesOf(HFONT font, std::wstring_view text)
 // glyphs that reach past their cell (italics lean out of it).
 RECT InkOf(HFONT font, std::wstring_view text, const std::vector<INT>& advances)
 {
-    const HDC measure = CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = SelectObject(measure, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(measure, &metrics);
-    SIZE extent{};
-    GetTextExtentPoint32W(measure, text.data(), LengthOf(text), &extent);
-    SelectObject(measure, previous);
-    DeleteDC(measure);
+    SIZE extent = ExtentOf(font, text);
     if (!advances.empty()) extent.cx = std::accumulate(advances.begin(), advances.end(), 0);
-    const int margin = static_cast<int>(metrics.tmHeight);
+    const int margin = CellHeightOf(font);
     TDibSurface scratch({extent.cx + 2 * margin, 3 * margin}, White);
     SetTextColor(scratch.Dc(), RGB(0, 0, 0));
     Write(scratch.Dc(), margin, margin, font, text, advances);

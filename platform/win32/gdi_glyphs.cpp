@@ -48,9 +48,9 @@ int TGdiGlyphs::CellHeight()
 
 // A font is selected only while it writes or measures, so that the fonts
 // can go whenever their owner replaces them.
-void TGdiGlyphs::WriteWithGdi(HDC dc, int x, int y, std::wstring_view text) const
+void TGdiGlyphs::WriteWithGdi(HDC dc, int x, int y, HFONT font, std::wstring_view text)
 {
-    const HGDIOBJ previous = SelectObject(dc, FontFor(text));
+    const HGDIOBJ previous = SelectObject(dc, font);
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     SetBkMode(dc, TRANSPARENT);
     TextOutW(dc, x, y, text.data(), LengthOf(text));
@@ -62,8 +62,9 @@ void TGdiGlyphs::WriteWithGdi(HDC dc, int x, int y, std::wstring_view text) cons
 TCaptionPixels TGdiGlyphs::Rasterize(std::string_view text)
 {
     const std::wstring wide = ToWide(CaptionToText(text));
+    const HFONT font = FontFor(wide); // once: the choice reads the text's glyphs
     SIZE extent{0, 0};
-    const HGDIOBJ previous = SelectObject(measure_, FontFor(wide));
+    const HGDIOBJ previous = SelectObject(measure_, font);
     GetTextExtentPoint32W(measure_, wide.c_str(), LengthOf(wide), &extent);
     SelectObject(measure_, previous);
     TCaptionPixels caption;
@@ -71,7 +72,7 @@ TCaptionPixels TGdiGlyphs::Rasterize(std::string_view text)
     const int margin = CellHeight();
     TDibSurface scratch({extent.cx + 2 * margin, 3 * margin}, White);
     SetTextColor(scratch.Dc(), RGB(0, 0, 0));
-    WriteWithGdi(scratch.Dc(), margin, margin, wide);
+    WriteWithGdi(scratch.Dc(), margin, margin, font, wide);
     const TPixelSurface rows = scratch.Rows();
     const std::uint32_t ink = DibPixel(colour_);
     KeepInk(caption, -margin, -margin, rows.Width, rows.Height, [&rows, ink](int x, int y) {
@@ -95,8 +96,8 @@ void TGdiGlyphs::WriteItself(const TPixelSurface& rows, std::int32_t x, std::int
     const TPixelSurface written = scratch.Rows();
     for (int row = 0; row < height; ++row) std::copy_n(rows.Row(area.Top + row) + area.Left, width, written.Row(row));
     SetTextColor(scratch.Dc(), colour_);
-    WriteWithGdi(scratch.Dc(), static_cast<int>(x - area.Left), static_cast<int>(y - area.Top),
-                 ToWide(CaptionToText(text)));
+    const std::wstring wide = ToWide(CaptionToText(text));
+    WriteWithGdi(scratch.Dc(), static_cast<int>(x - area.Left), static_cast<int>(y - area.Top), FontFor(wide), wide);
     const TPixelSurface back = scratch.Rows();
     for (int row = 0; row < height; ++row) std::copy_n(back.Row(row), width, rows.Row(area.Top + row) + area.Left);
 }

@@ -34,7 +34,7 @@ protected:
 
 private:
     HFONT FontFor(std::wstring_view text) const;
-    void WriteWithGdi(HDC dc, int x, int y, std::wstring_view text) const;
+    static void WriteWithGdi(HDC dc, int x, int y, HFONT font, std::wstring_view text);
 
     HDC measure_;
     const TTextFonts* fonts_ = nullptr;

@@ -81,6 +81,17 @@ TEXTMETRICW MetricsOf(HFONT font)
     return metrics;
 }
 
+SIZE ExtentOf(HFONT font, std::wstring_view text)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.data(), LengthOf(text), &extent);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return extent;
+}
+
 namespace {
 
 // The height a font description asks for by its sign: the characters'

@@ -48,5 +48,7 @@ HFONT MakeFont(const TFontDescription& description, int dpi);
 // character of the text. A bitmap face holds exactly its code page.
 bool HasEveryCharacter(HDC dc, std::wstring_view text);
 TEXTMETRICW MetricsOf(HFONT font);
+// The size of the text's cells, side by side, in the font.
+SIZE ExtentOf(HFONT font, std::wstring_view text);
 // The cell height of the font, in pixels.
 int CellHeightOf(HFONT font);

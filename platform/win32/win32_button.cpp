@@ -90,6 +90,7 @@ void TWin32Button::LayOutCaption()
     if (fonts_ == nullptr) return;
     if (fonts_->StoredWrites(caption_)) {
         storedInk_ = InkOf(fonts_->Stored(), caption_);
+        storedExtent_ = ExtentOf(fonts_->Stored(), caption_);
         return;
     }
     const TTextFonts at96(font_, 96);
@@ -143,11 +144,9 @@ RECT TWin32Button::WriteCaption(HDC dc, const RECT& label) const
         SelectObject(dc, fonts_ != nullptr ? fonts_->Stored() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     RECT box = label;
     DrawTextW(dc, caption_.c_str(), -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, caption_.c_str(), static_cast<int>(caption_.size()), &extent);
     SelectObject(dc, previous);
-    return Moved(storedInk_, CentredStart(label.left, label.right, extent.cx),
-                 CentredStart(label.top, label.bottom, extent.cy));
+    return Moved(storedInk_, CentredStart(label.left, label.right, storedExtent_.cx),
+                 CentredStart(label.top, label.bottom, storedExtent_.cy));
 }
 
 LRESULT CALLBACK TWin32Button::ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

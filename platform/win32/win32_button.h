@@ -43,8 +43,10 @@ private:
     TFontDescription font_;
     int dpi_ = 96;
     std::unique_ptr<TTextFonts> fonts_;
-    // Where the stored font writes the caption: its ink from the cell's corner.
+    // Where the stored font writes the caption: its ink from the cell's
+    // corner, and its cell, which DrawText centres.
     RECT storedInk_{};
+    SIZE storedExtent_{};
     std::unique_ptr<TFittedText> fitted_;
     COLORREF textColor_ = 0;
 };
