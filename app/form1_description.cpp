@@ -1,4 +1,4 @@
-#include "form1_description.h"
+#include "app/form1_description.h"
 
 namespace {
 

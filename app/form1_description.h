@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_description.h"
+#include "platform/form_description.h"
 
 // The main window as it was laid out, at 96 dpi.
 const TFormDescription& Form1Description();

@@ -1,5 +1,5 @@
-#include "application.h"
-#include "main_window.h"
+#include "app/main_window.h"
+#include "platform/application.h"
 
 int main(int argc, char** argv)
 {

@@ -1,11 +1,11 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "draw_map.h"
-#include "form1_description.h"
-#include "load_errors.h"
-#include "program_name.h"
-#include "region_loader.h"
-#include "wrapping.h"
+#include "app/form1_description.h"
+#include "geometry/wrapping.h"
+#include "platform/program_name.h"
+#include "region/load_errors.h"
+#include "region/region_loader.h"
+#include "render/draw_map.h"
 
 #include <algorithm>
 #include <array>

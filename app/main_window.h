@@ -1,8 +1,8 @@
 #pragma once
 
-#include "button.h"
-#include "form.h"
-#include "region.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "region/region.h"
 
 #include <cstdint>
 

@@ -1,14 +1,14 @@
 // The map renderer against the floor of the same work: filling the surface
 // once (what every pan step does first), bare QPainter::drawPolygon calls
 // over the same point arrays, and writing the pixels the polygons cover.
-#include "draw_list.h"
-#include "draw_map.h"
-#include "image_canvas.h"
-#include "polygon_rasterizer.h"
-#include "qt_font.h"
-#include "region_loader.h"
-#include "retained_image.h"
-#include "sample_map.h"
+#include "frame/draw_list.h"
+#include "qt/qt_font.h"
+#include "raster/polygon_rasterizer.h"
+#include "region/region_loader.h"
+#include "render/draw_map.h"
+#include "tests/support/image_canvas.h"
+#include "tests/support/retained_image.h"
+#include "tests/support/sample_map.h"
 
 #include <QApplication>
 #include <QPainter>

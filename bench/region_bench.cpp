@@ -1,7 +1,7 @@
 // The region reader against the floor of the same work: std::from_chars over
 // the same tokens, and one plain read() per file over the same bytes.
-#include "region_loader.h"
-#include "temp_dir.h"
+#include "region/region_loader.h"
+#include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 

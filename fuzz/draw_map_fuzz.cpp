@@ -2,11 +2,11 @@
 // DrawMap onto a recording canvas and onto a small image, and each outline
 // through every vector path of the rasterizer: no undefined behaviour,
 // bounded time, and the same pixels on every path.
-#include "draw_map.h"
-#include "image_canvas.h"
-#include "polygon_rasterizer.h"
-#include "qt_font.h"
-#include "recording_canvas.h"
+#include "qt/qt_font.h"
+#include "raster/polygon_rasterizer.h"
+#include "render/draw_map.h"
+#include "tests/support/image_canvas.h"
+#include "tests/support/recording_canvas.h"
 
 #include <QGuiApplication>
 #include <fuzzer/FuzzedDataProvider.h>

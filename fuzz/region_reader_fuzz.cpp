@@ -1,8 +1,8 @@
 // Arbitrary bytes as one region file, through the same reading steps and
 // per-file checks the loader uses. Nothing may crash, leak, read out of
 // bounds, overflow or allocate without bound.
-#include "load_errors.h"
-#include "region_loader.h"
+#include "region/load_errors.h"
+#include "region/region_loader.h"
 
 #include <cstddef>
 #include <cstdint>

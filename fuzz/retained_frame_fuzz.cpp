@@ -2,8 +2,8 @@
 // vector among them, through the retained frame onto a small surface: at
 // every present the surface holds exactly what drawing each call at once
 // gives, and no pixel outside what the present says it changes is written.
-#include "grid_target.h"
-#include "retained_frame.h"
+#include "frame/retained_frame.h"
+#include "tests/support/grid_target.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,6 +1,6 @@
-#include "application.h"
+#include "platform/application.h"
 
-#include "system.h"
+#include "backend/system.h"
 
 TApplication::TApplication(int argc, char** argv) : peer_(ThisBackend().MakeApplicationPeer(argc, argv)) {}
 

@@ -1,8 +1,8 @@
-#include "button.h"
+#include "platform/button.h"
 
-#include "error_report.h"
-#include "form.h"
-#include "form_peer.h"
+#include "backend/form_peer.h"
+#include "platform/error_report.h"
+#include "platform/form.h"
 
 TButton::TButton(TForm& owner) : owner_(owner), peer_(TPeers::Of(owner).MakeButtonPeer(*this)) {}
 

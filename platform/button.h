@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client_geometry.h"
-#include "font_description.h"
+#include "window/client_geometry.h"
+#include "window/font_description.h"
 
 #include <functional>
 #include <memory>

@@ -1,13 +1,13 @@
-#include "form.h"
+#include "platform/form.h"
 
-#include "form_drawing.h"
+#include "platform/form_drawing.h"
 
-#include "button.h"
-#include "error_report.h"
-#include "form_peer.h"
-#include "pixel_host.h"
-#include "pixel_palette.h"
-#include "system.h"
+#include "backend/form_peer.h"
+#include "backend/system.h"
+#include "pixel/pixel_host.h"
+#include "pixel/pixel_palette.h"
+#include "platform/button.h"
+#include "platform/error_report.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas.h"
-#include "client_geometry.h"
-#include "colors.h"
-#include "font_description.h"
-#include "window_state.h"
+#include "canvas/canvas.h"
+#include "canvas/colors.h"
+#include "window/client_geometry.h"
+#include "window/font_description.h"
+#include "window/window_state.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "form_description.h"
+#include "platform/form_description.h"
 
 #include <stdexcept>
 

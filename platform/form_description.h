@@ -1,7 +1,7 @@
 #pragma once
 
-#include "button.h"
-#include "form.h"
+#include "platform/button.h"
+#include "platform/form.h"
 
 #include <functional>
 #include <map>

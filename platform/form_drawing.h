@@ -1,9 +1,9 @@
 #pragma once
 
-#include "damage_list.h"
-#include "form.h"
-#include "pixel_canvas.h"
-#include "retained_frame.h"
+#include "frame/damage_list.h"
+#include "frame/retained_frame.h"
+#include "pixel/pixel_canvas.h"
+#include "platform/form.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 // Where a form's controls stand, how far its client area is scrolled over
 // them, and which of them has the keyboard focus: decided here once for
 // every window system.
-#include "form.h"
+#include "platform/form.h"
 
-#include "button.h"
-#include "form_drawing.h"
-#include "form_peer.h"
+#include "backend/form_peer.h"
+#include "platform/button.h"
+#include "platform/form_drawing.h"
 
 #include <algorithm>
 

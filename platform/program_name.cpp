@@ -1,7 +1,7 @@
-#include "program_name.h"
+#include "platform/program_name.h"
 
-#include "application_title.h"
-#include "system.h"
+#include "backend/system.h"
+#include "text/application_title.h"
 
 namespace {
 

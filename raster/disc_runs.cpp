@@ -1,4 +1,4 @@
-#include "disc_runs.h"
+#include "raster/disc_runs.h"
 
 const std::vector<TDiscRuns::TRun>& TDiscRuns::RunsOf(std::int64_t side)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ellipse_rows.h"
+#include "raster/ellipse_rows.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "edge_walk.h"
+#include "raster/edge_walk.h"
 
-#include "wide_int.h"
+#include "raster/wide_int.h"
 
 #include <algorithm>
 #include <utility>

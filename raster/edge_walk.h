@@ -1,6 +1,6 @@
 #pragma once
 
-#include "point.h"
+#include "geometry/point.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "ellipse_fill.h"
+#include "raster/ellipse_fill.h"
 
-#include "ellipse_rows.h"
+#include "raster/ellipse_rows.h"
 
 #include <algorithm>
 

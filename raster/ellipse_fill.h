@@ -1,7 +1,7 @@
 #pragma once
 
-#include "disc_runs.h"
-#include "pixel_surface.h"
+#include "raster/disc_runs.h"
+#include "raster/pixel_surface.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "fill_area.h"
+#include "raster/fill_area.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ink_blend.h"
+#include "raster/ink_blend.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_surface.h"
+#include "raster/pixel_surface.h"
 
 #include <cstdint>
 #include <span>

@@ -1,8 +1,8 @@
-#include "polygon_rasterizer.h"
+#include "raster/polygon_rasterizer.h"
 
-#include "edge_walk.h"
-#include "wide_int.h"
-#include "wrapping.h"
+#include "geometry/wrapping.h"
+#include "raster/edge_walk.h"
+#include "raster/wide_int.h"
 
 #include <algorithm>
 #include <utility>

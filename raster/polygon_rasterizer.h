@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pixel_surface.h"
-#include "point.h"
-#include "row_fill.h"
+#include "geometry/point.h"
+#include "raster/pixel_surface.h"
+#include "raster/row_fill.h"
 
 #include <cstdint>
 #include <optional>

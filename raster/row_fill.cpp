@@ -1,9 +1,9 @@
-#include "row_fill.h"
+#include "raster/row_fill.h"
 
-#include "row_words.h"
+#include "raster/row_words.h"
 
 #if MORDOVIA_X86_VECTOR_PATHS
-#include "row_fill_x86.h"
+#include "raster/row_fill_x86.h"
 #endif
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "row_fill_x86.h"
+#include "raster/row_fill_x86.h"
 
-#include "row_words.h"
+#include "raster/row_words.h"
 
 #include <immintrin.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "row_fill.h"
+#include "raster/row_fill.h"
 
 #include <cstddef>
 #include <cstdint>

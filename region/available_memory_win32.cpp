@@ -1,4 +1,4 @@
-#include "point_budget.h"
+#include "region/point_budget.h"
 
 #include <windows.h>
 

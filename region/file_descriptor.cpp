@@ -1,4 +1,4 @@
-#include "file_descriptor.h"
+#include "region/file_descriptor.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "byte_source.h"
+#include "region/byte_source.h"
 
 #include <cstdint>
 #include <span>

@@ -1,5 +1,5 @@
-#include "byte_source.h"
-#include "file_descriptor.h"
+#include "region/byte_source.h"
+#include "region/file_descriptor.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "byte_source.h"
+#include "region/byte_source.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "io_failure.h"
+#include "region/io_failure.h"
 
 #include <cerrno>
 

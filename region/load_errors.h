@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io_failure.h"
+#include "region/io_failure.h"
 
 #include <stdexcept>
 #include <string>

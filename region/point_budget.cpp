@@ -1,6 +1,6 @@
-#include "point_budget.h"
+#include "region/point_budget.h"
 
-#include "region.h"
+#include "region/region.h"
 
 #include <algorithm>
 #include <utility>

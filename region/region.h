@@ -1,7 +1,7 @@
 #pragma once
 
-#include "point.h"
-#include "short_text.h"
+#include "geometry/point.h"
+#include "region/short_text.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "region_loader.h"
+#include "region/region_loader.h"
 
-#include "load_errors.h"
+#include "region/load_errors.h"
 
 #include <new>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "point_budget.h"
-#include "region.h"
-#include "region_reader.h"
+#include "region/point_budget.h"
+#include "region/region.h"
+#include "region/region_reader.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "region_reader.h"
+#include "region/region_reader.h"
 
-#include "number_token.h"
+#include "region/number_token.h"
 
 #include <array>
 #include <bit>

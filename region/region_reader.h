@@ -1,8 +1,8 @@
 #pragma once
 
-#include "byte_source.h"
-#include "io_failure.h"
-#include "short_text.h"
+#include "region/byte_source.h"
+#include "region/io_failure.h"
+#include "region/short_text.h"
 
 #include <cstdint>
 #include <memory>

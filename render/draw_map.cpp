@@ -1,6 +1,6 @@
-#include "draw_map.h"
+#include "render/draw_map.h"
 
-#include "wrapping.h"
+#include "geometry/wrapping.h"
 
 #include <algorithm>
 #include <vector>

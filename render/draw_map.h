@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.h"
-#include "region.h"
+#include "canvas/canvas.h"
+#include "region/region.h"
 
 #include <cstdint>
 

@@ -1,132 +1,181 @@
 #!/usr/bin/env python3
-"""Checks the layers' boundaries on a build's compile_commands.json and on
-the sources:
-- app/, render/ and region/ see only the neutral face's top: no
-  translation unit there has a toolkit's, a backend's, the backend
-  contract's, the frame's, the pixel canvas's or the rasterizer's include
-  folder;
-- platform/frame/, platform/pixel/ and platform/text/ see no backend: no
-  translation unit there has a toolkit's or a backend's include folder;
-- the backends are the folders of platform/ that define its entry points,
-  found there, not listed here;
-- no file of the neutral face below the form includes the form: nothing in
-  platform/canvas/, frame/, pixel/ or text/, nor the system's part, includes
-  the form's, the button's or their peers' headers (platform/window/ holds
-  what both the form and the peers speak of).
+"""Checks every #include of the sources against one table of the arrows
+the layers may have, and prints the layer diagram that the table makes.
 
-    check_layers.py BUILD_DIR SOURCE_DIR
+Each file belongs to the most specific layer whose path holds it: a
+folder ("platform/frame"), or a few named files ("system part"). Every
+folder of platform/ that defines the backend's entry points (ThisBackend)
+is a backend, found there, not listed here; each backend has the
+backends' row, and no backend may include another. A system's own
+headers (<QWidget>, <windows.h>, <emscripten/...>, <unistd.h>) are layers
+too. It fails on an include the table does not allow, on an include by
+bare file name, on an arrow of the table that no include uses, on a
+circle in the table, and when DEVELOPERS.md does not show the diagram
+(indented as a block).
+Tests, benchmarks, fuzzers and tools may include every layer.
+
+    check_layers.py SOURCE_DIR
 """
-import json
 import re
-import shlex
 import sys
+from graphlib import CycleError, TopologicalSorter
 from pathlib import Path
 
-TOOLKITS = ("qt6", "QtCore", "QtWidgets", "QtGui")
+BACKEND = "a backend"
+SYSTEM_PART = "system part"
+
+# The layers below a backend, as every backend may see them.
+NEUTRAL_FACE = ("platform", SYSTEM_PART, "platform/backend", "platform/canvas", "platform/frame", "platform/pixel",
+                "platform/text", "platform/window")
+
+# Which layer may include which. A layer includes its own files freely.
+ARROWS = {
+    "app": ("platform", SYSTEM_PART, "render", "region", "geometry"),
+    BACKEND: NEUTRAL_FACE,
+    "platform": ("platform/backend", SYSTEM_PART, "platform/canvas", "platform/frame", "platform/pixel",
+                 "platform/window"),
+    "platform/backend": ("platform/frame", "platform/window"),
+    SYSTEM_PART: ("platform/text",),
+    "render": ("region", "platform/canvas", "geometry"),
+    "platform/pixel": ("platform/frame", "platform/canvas", "raster"),
+    "platform/frame": ("platform/canvas", "raster", "geometry"),
+    "platform/window": ("platform/canvas",),
+    "platform/canvas": ("geometry",),
+    "platform/text": (),
+    "region": ("geometry", "POSIX", "Windows", "emscripten"),
+    "raster": ("geometry",),
+    "geometry": (),
+}
+
+# The files of a layer that is not a folder: the program's name and its
+# error reports come before any form and never include one.
+NAMED_LAYERS = {
+    SYSTEM_PART: ("platform/error_report", "platform/program_name", "platform/backend/system"),
+}
+
+# Each backend's own window system, which it alone may include.
+TOOLKIT_OF = {"platform/qt": "Qt", "platform/win32": "Windows", "platform/web": "emscripten"}
+
+SYSTEM_HEADERS = (
+    ("Qt", re.compile(r"Q[A-Za-z]+(/.*)?$|xcb/")),
+    ("Windows", re.compile(r"(windows|winver)\.h$")),
+    ("emscripten", re.compile(r"emscripten/")),
+    ("POSIX", re.compile(r"(unistd|fcntl)\.h$|sys/")),
+)
+
+UNCHECKED = ("tests", "bench", "fuzz", "tools")
+SOURCE_FOLDERS = tuple(name for name in ARROWS if name not in (BACKEND, SYSTEM_PART) and "/" not in name) + UNCHECKED
+INCLUDE = re.compile(r'\s*#\s*include\s*(["<])([^">]+)[">]')
 
 
 def backend_folders(source):
     """The folders of platform/ whose code defines the backend's entry
-    points (ThisBackend): every backend there is, new ones included."""
+    points: every backend there is, new ones included."""
+    entry = re.compile(r"\bTBackend&\s*ThisBackend\(\)\s*$", re.M)
     folders = (d for d in sorted((source / "platform").iterdir()) if d.is_dir())
-    return tuple(f"platform/{d.name}" for d in folders
-                 if any(re.search(r"\bTBackend&\s*ThisBackend\(\)\s*$", p.read_text(), re.M) for p in d.glob("*.cpp")))
+    return tuple(f"platform/{d.name}" for d in folders if any(entry.search(p.read_text()) for p in d.glob("*.cpp")))
 
 
-def rules(source):
-    backends = backend_folders(source) + TOOLKITS
-    return (
-        (("app", "render", "region"), backends + ("raster", "platform/backend", "platform/frame", "platform/pixel"),
-         "the neutral face only"),
-        (("platform/frame", "platform/pixel", "platform/text"), backends, "no backend"),
-    )
-BELOW_THE_FORM = ("platform/canvas", "platform/frame", "platform/pixel", "platform/text", "platform/window")
-SYSTEM_PART = ("platform/backend/system.h", "platform/error_report.h", "platform/error_report.cpp",
-               "platform/program_name.h", "platform/program_name.cpp")
-FORM_HEADERS = ("form.h", "button.h", "form_peer.h", "application.h", "form_description.h")
-INCLUDE_FLAGS = ("-isystem", "-iquote", "-idirafter", "-I")
+def layer_of(relative, backends):
+    """The most specific layer that holds a file, given by its path."""
+    stem = relative.rsplit(".", 1)[0]
+    for name, stems in NAMED_LAYERS.items():
+        if stem in stems:
+            return name
+    folder = relative.rsplit("/", 1)[0] if "/" in relative else ""
+    for candidate in sorted(tuple(ARROWS) + backends + UNCHECKED, key=len, reverse=True):
+        if folder == candidate or folder.startswith(candidate + "/"):
+            return candidate
+    return None
 
 
-def include_folders(arguments):
-    folders = []
-    taking = False
-    for argument in arguments:
-        if taking:
-            folders.append(argument)
-            taking = False
-        elif argument in INCLUDE_FLAGS:
-            taking = True
-        else:
-            for flag in INCLUDE_FLAGS:
-                if argument.startswith(flag) and len(argument) > len(flag):
-                    folders.append(argument[len(flag):])
-                    break
-    return folders
+def allowed(layer, backends):
+    if layer in backends:
+        return set(NEUTRAL_FACE) | {TOOLKIT_OF.get(layer, layer)}
+    return set(ARROWS.get(layer, ())) | {layer}
 
 
-def shown(folder, source):
-    resolved = Path(folder).resolve()
-    try:
-        return resolved.relative_to(source).as_posix()
-    except ValueError:
-        return resolved.as_posix()
+def target_of(kind, name, source, backends):
+    """The layer an include points to, or None for the language's own
+    headers; raises for a project header not included by its layer."""
+    if kind == "<":
+        return next((layer for layer, pattern in SYSTEM_HEADERS if pattern.match(name)), None)
+    for root in ("", "platform/"):
+        if (source / (root + name)).is_file():
+            return layer_of(root + name, backends)
+    raise LookupError(f'"{name}" is not a path from the source folder or platform/')
 
 
-def within(relative, folders):
-    return any(relative == f or relative.startswith(f + "/") for f in folders)
+def project_files(source):
+    for folder in SOURCE_FOLDERS:
+        yield from (p for p in sorted((source / folder).rglob("*")) if p.suffix in (".h", ".cpp"))
 
 
-def folder_faults(build, source):
-    commands = json.loads((build / "compile_commands.json").read_text())
-    layer_rules = rules(source)
-    faults, checked = [], {rule[2]: 0 for rule in layer_rules}
-    for entry in commands:
-        path = Path(entry["directory"], entry["file"]).resolve()
-        try:
-            relative = path.relative_to(source).as_posix()
-        except ValueError:
-            continue
-        arguments = entry.get("arguments") or shlex.split(entry["command"])
-        for layers, forbidden, what in layer_rules:
-            if not within(relative, layers):
-                continue
-            checked[what] += 1
-            for folder in include_folders(arguments):
-                if any(part in shown(folder, source) for part in forbidden):
-                    faults.append(f"{relative} ({what}): {folder}")
-    return faults, checked
-
-
-def include_faults(source):
-    faults, checked = [], 0
-    files = [p for folder in BELOW_THE_FORM for p in (source / folder).rglob("*") if p.suffix in (".h", ".cpp")]
-    files += [source / name for name in SYSTEM_PART]
-    for path in files:
-        checked += 1
+def include_faults(source, backends):
+    """The includes the table does not allow, and the arrows used."""
+    faults, used = [], set()
+    for path in project_files(source):
+        relative = path.relative_to(source).as_posix()
+        layer = layer_of(relative, backends)
         for number, line in enumerate(path.read_text().splitlines(), 1):
-            match = re.match(r'\s*#\s*include\s*"([^"]+)"', line)
-            if match and Path(match.group(1)).name in FORM_HEADERS:
-                faults.append(f"{path.relative_to(source)}:{number}: below the form, includes {match.group(1)}")
-    return faults, checked
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            try:
+                target = target_of(match.group(1), match.group(2), source, backends)
+            except LookupError as error:
+                faults.append(f"{relative}:{number}: {error}")
+                continue
+            if target is None or layer in UNCHECKED or target == layer:
+                continue
+            if target not in allowed(layer, backends):
+                faults.append(f"{relative}:{number}: {layer} may not include {target} ({match.group(2)})")
+            used.add((BACKEND if layer in backends else layer, target))
+    return faults, used
+
+
+def unused_arrows(used, backends):
+    toolkits = {(BACKEND, TOOLKIT_OF[b]) for b in backends if b in TOOLKIT_OF}
+    table = {(layer, target) for layer, targets in ARROWS.items() for target in targets}
+    return sorted(table - used - toolkits)
+
+
+def ranks():
+    """Each layer's height: one above the highest layer it includes."""
+    height = {}
+    for layer in TopologicalSorter({layer: set(targets) & set(ARROWS) for layer, targets in ARROWS.items()}
+                                   ).static_order():
+        height[layer] = 1 + max((height[t] for t in ARROWS[layer] if t in ARROWS), default=-1)
+    return height
+
+
+def diagram():
+    """The table's layers from the top down, each with what it includes."""
+    height = ranks()
+    order = sorted(ARROWS, key=lambda layer: -height[layer])
+    width = max(len(layer) for layer in ARROWS)
+    return "\n".join(f"{height[layer]}  {layer:<{width}} -> {', '.join(ARROWS[layer]) or '(nothing)'}"
+                     for layer in order)
 
 
 def main():
-    build = Path(sys.argv[1])
-    source = Path(sys.argv[2]).resolve()
-    faults, checked = folder_faults(build, source)
-    more, below = include_faults(source)
-    faults += more
-    for what, count in checked.items():
-        if count == 0:
-            print(f"no translation unit checked for '{what}' in the build", file=sys.stderr)
-            return 1
+    source = Path(sys.argv[1]).resolve()
+    backends = backend_folders(source)
+    try:
+        shown = diagram()
+    except CycleError as error:
+        print(f"layer table has a circle: {' -> '.join(error.args[1])}", file=sys.stderr)
+        return 1
+    faults, used = include_faults(source, backends)
+    faults += [f"the table allows {layer} -> {target}, which no include uses" for layer, target in
+               unused_arrows(used, backends)]
+    if "\n".join("    " + line for line in shown.splitlines()) not in (source / "DEVELOPERS.md").read_text():
+        faults.append("DEVELOPERS.md does not show the layer diagram printed below")
     for fault in faults:
         print(f"layer broken: {fault}", file=sys.stderr)
-    if faults:
-        return 1
-    summary = ", ".join(f"{count} translation units with {what}" for what, count in checked.items())
-    print(f"layers: {summary}; {below} files below the form, none of them including it")
-    return 0
+    print(shown)
+    print(f"backends ({BACKEND}): {', '.join(backends)}; each includes the layers below it and its own system")
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

@@ -4,9 +4,9 @@
 // (what a pan step records), against each other. Google Benchmark is not
 // built for the web here, so this times medians itself.
 //   node pan_work_bench.js
-#include "draw_list.h"
-#include "draw_map.h"
-#include "draw_target.h"
+#include "frame/draw_list.h"
+#include "frame/draw_target.h"
+#include "render/draw_map.h"
 
 #include <algorithm>
 #include <chrono>

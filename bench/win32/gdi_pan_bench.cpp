@@ -3,10 +3,10 @@
 // does it (recorded, then presented touching only the old and new map),
 // against the floor of the same work, GDI's bare clear of the bitmap. Run it in the sample map's folder. Google
 // Benchmark is not built for Windows here, so this times medians itself.
-#include "dib_canvas.h"
-#include "draw_map.h"
-#include "region_loader.h"
-#include "retained_frame.h"
+#include "frame/retained_frame.h"
+#include "region/region_loader.h"
+#include "render/draw_map.h"
+#include "tests/support/dib_canvas.h"
 
 #include <algorithm>
 #include <chrono>

@@ -6,11 +6,11 @@
 // the retained surface's pixels and their copy to the screen) and tells the
 // neutral object what the system did. A peer never calls another peer.
 
-#include "badge.h"
-#include "client_geometry.h"
-#include "font_description.h"
-#include "surface_rect.h"
-#include "window_state.h"
+#include "backend/badge.h"
+#include "frame/surface_rect.h"
+#include "window/client_geometry.h"
+#include "window/font_description.h"
+#include "window/window_state.h"
 
 #include <cstdint>
 #include <memory>

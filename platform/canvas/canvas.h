@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brush.h"
-#include "point.h"
-#include "wrapping.h"
+#include "canvas/brush.h"
+#include "geometry/point.h"
+#include "geometry/wrapping.h"
 
 #include <cstdint>
 #include <span>

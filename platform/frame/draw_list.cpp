@@ -1,8 +1,8 @@
-#include "draw_list.h"
+#include "frame/draw_list.h"
 
-#include "draw_target.h"
-#include "moved_coordinates.h"
-#include "wrapping.h"
+#include "frame/draw_target.h"
+#include "frame/moved_coordinates.h"
+#include "geometry/wrapping.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas.h"
-#include "move.h"
-#include "surface_rect.h"
+#include "canvas/canvas.h"
+#include "frame/move.h"
+#include "frame/surface_rect.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "draw_list.h"
+#include "frame/draw_list.h"
 
-#include "moved_coordinates.h"
+#include "frame/moved_coordinates.h"
 
 #include <cstring>
 #include <limits>

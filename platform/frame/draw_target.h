@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas.h"
-#include "pixel_surface.h"
-#include "surface_rect.h"
+#include "canvas/canvas.h"
+#include "frame/surface_rect.h"
+#include "raster/pixel_surface.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "kept_picture.h"
+#include "frame/kept_picture.h"
 
-#include "draw_list.h"
-#include "draw_target.h"
+#include "frame/draw_list.h"
+#include "frame/draw_target.h"
 
 #include <algorithm>
 

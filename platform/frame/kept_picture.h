@@ -1,7 +1,7 @@
 #pragma once
 
-#include "move.h"
-#include "surface_rect.h"
+#include "frame/move.h"
+#include "frame/surface_rect.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wrapping.h"
+#include "geometry/wrapping.h"
 
 #include <cstdint>
 

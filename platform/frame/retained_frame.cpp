@@ -1,6 +1,6 @@
-#include "retained_frame.h"
+#include "frame/retained_frame.h"
 
-#include "draw_target.h"
+#include "frame/draw_target.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "draw_list.h"
-#include "kept_picture.h"
-#include "move.h"
-#include "surface_rect.h"
+#include "frame/draw_list.h"
+#include "frame/kept_picture.h"
+#include "frame/move.h"
+#include "frame/surface_rect.h"
 
 #include <array>
 #include <cstdint>

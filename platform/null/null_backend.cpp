@@ -1,8 +1,8 @@
 // The null window system's entry points (system.h): what every backend
 // supplies beside its peers.
-#include "error_report.h"
-#include "null_peers.h"
-#include "system.h"
+#include "backend/system.h"
+#include "null/null_peers.h"
+#include "platform/error_report.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "null_peers.h"
+#include "null/null_peers.h"
 
-#include "damage_list.h"
+#include "frame/damage_list.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "button.h"
-#include "form.h"
-#include "form_peer.h"
-#include "glyph_source.h"
-#include "pixel_host.h"
-#include "pixel_palette.h"
+#include "backend/form_peer.h"
+#include "pixel/glyph_source.h"
+#include "pixel/pixel_host.h"
+#include "pixel/pixel_palette.h"
+#include "platform/button.h"
+#include "platform/form.h"
 
 #include <cstdint>
 #include <functional>

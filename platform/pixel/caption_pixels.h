@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas.h"
-#include "ink_blend.h"
-#include "surface_rect.h"
+#include "canvas/canvas.h"
+#include "frame/surface_rect.h"
+#include "raster/ink_blend.h"
 
 #include <cmath>
 #include <cstdint>

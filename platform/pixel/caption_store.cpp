@@ -1,6 +1,6 @@
-#include "caption_store.h"
+#include "pixel/caption_store.h"
 
-#include "glyph_source.h"
+#include "pixel/glyph_source.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "caption_pixels.h"
+#include "pixel/caption_pixels.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "glyph_source.h"
+#include "pixel/glyph_source.h"
 
 #include <vector>
 

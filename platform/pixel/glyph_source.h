@@ -1,7 +1,7 @@
 #pragma once
 
-#include "caption_pixels.h"
-#include "pixel_surface.h"
+#include "pixel/caption_pixels.h"
+#include "raster/pixel_surface.h"
 
 #include <cstdint>
 #include <optional>

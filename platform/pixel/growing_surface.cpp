@@ -1,6 +1,6 @@
-#include "growing_surface.h"
+#include "pixel/growing_surface.h"
 
-#include "fill_area.h"
+#include "raster/fill_area.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_host.h"
+#include "pixel/pixel_host.h"
 
 #include <cstdint>
 

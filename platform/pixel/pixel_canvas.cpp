@@ -1,9 +1,9 @@
-#include "pixel_canvas.h"
+#include "pixel/pixel_canvas.h"
 
-#include "ellipse_fill.h"
-#include "fill_area.h"
-#include "glyph_source.h"
-#include "pixel_host.h"
+#include "pixel/glyph_source.h"
+#include "pixel/pixel_host.h"
+#include "raster/ellipse_fill.h"
+#include "raster/fill_area.h"
 
 TPixelCanvas::TPixelCanvas(TPixelHost& host, TGlyphSource& glyphs, const TPixelPalette& palette)
     : host_(host), glyphs_(glyphs), captions_(glyphs), palette_(palette), background_(palette.ButtonFace)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "caption_store.h"
-#include "disc_runs.h"
-#include "draw_target.h"
-#include "pixel_palette.h"
-#include "polygon_rasterizer.h"
+#include "frame/draw_target.h"
+#include "pixel/caption_store.h"
+#include "pixel/pixel_palette.h"
+#include "raster/disc_runs.h"
+#include "raster/polygon_rasterizer.h"
 
 #include <cstdint>
 

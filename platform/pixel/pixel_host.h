@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pixel_surface.h"
-#include "surface_rect.h"
+#include "frame/surface_rect.h"
+#include "raster/pixel_surface.h"
 
 // A window system's retained surface as the pixel canvas draws on it: rows
 // of 32-bit pixels in device pixels. A surface may be made only when first

@@ -1,4 +1,4 @@
-#include "pixel_palette.h"
+#include "pixel/pixel_palette.h"
 
 std::uint32_t TPixelPalette::Pixel(TColor color) const
 {

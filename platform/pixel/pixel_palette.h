@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colors.h"
+#include "canvas/colors.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "device_pixels.h"
+#include "qt/device_pixels.h"
 
 #include <cmath>
 

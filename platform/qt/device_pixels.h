@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface_rect.h"
+#include "frame/surface_rect.h"
 
 #include <QRect>
 #include <QSize>

@@ -1,7 +1,7 @@
-#include "qt_application.h"
+#include "qt/qt_application.h"
 
-#include "program_name.h"
-#include "system.h"
+#include "backend/system.h"
+#include "platform/program_name.h"
 
 #include <QApplication>
 #include <QGuiApplication>

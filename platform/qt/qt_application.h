@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system.h"
+#include "backend/system.h"
 
 #include <memory>
 

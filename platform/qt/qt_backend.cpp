@@ -1,8 +1,8 @@
 // Linux on Qt 6 Widgets: X11 and Wayland.
-#include "error_report.h"
-#include "qt_application.h"
-#include "qt_form.h"
-#include "system.h"
+#include "backend/system.h"
+#include "platform/error_report.h"
+#include "qt/qt_application.h"
+#include "qt/qt_form.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "qt_button.h"
+#include "qt/qt_button.h"
 
-#include "qt_colors.h"
-#include "qt_font.h"
+#include "qt/qt_colors.h"
+#include "qt/qt_font.h"
 
 #include <QKeyEvent>
 

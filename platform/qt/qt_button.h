@@ -1,7 +1,7 @@
 #pragma once
 
-#include "button.h"
-#include "form_peer.h"
+#include "backend/form_peer.h"
+#include "platform/button.h"
 
 #include <QPushButton>
 

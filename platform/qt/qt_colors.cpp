@@ -1,4 +1,4 @@
-#include "qt_colors.h"
+#include "qt/qt_colors.h"
 
 QColor ResolveColor(TColor color, const QPalette& palette)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colors.h"
-#include "pixel_palette.h"
+#include "canvas/colors.h"
+#include "pixel/pixel_palette.h"
 
 #include <QColor>
 #include <QPalette>

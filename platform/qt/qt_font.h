@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_description.h"
+#include "window/font_description.h"
 
 #include <QFont>
 

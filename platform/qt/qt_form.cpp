@@ -1,13 +1,13 @@
-#include "qt_form.h"
+#include "qt/qt_form.h"
 
-#include "damage_list.h"
-#include "device_pixels.h"
-#include "pixel_palette.h"
-#include "qt_button.h"
-#include "qt_colors.h"
-#include "qt_font.h"
-#include "typed_characters.h"
-#include "x11_window.h"
+#include "frame/damage_list.h"
+#include "pixel/pixel_palette.h"
+#include "qt/device_pixels.h"
+#include "qt/qt_button.h"
+#include "qt/qt_colors.h"
+#include "qt/qt_font.h"
+#include "qt/typed_characters.h"
+#include "qt/x11_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "form.h"
-#include "form_peer.h"
-#include "qt_glyphs.h"
-#include "qt_surface.h"
+#include "backend/form_peer.h"
+#include "platform/form.h"
+#include "qt/qt_glyphs.h"
+#include "qt/qt_surface.h"
 
 #include <QAbstractScrollArea>
 

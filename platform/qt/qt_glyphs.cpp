@@ -1,7 +1,7 @@
-#include "qt_glyphs.h"
+#include "qt/qt_glyphs.h"
 
-#include "caption_text.h"
-#include "qt_surface.h"
+#include "qt/qt_surface.h"
+#include "text/caption_text.h"
 
 #include <QFontMetrics>
 #include <QImage>

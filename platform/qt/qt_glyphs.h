@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glyph_source.h"
+#include "pixel/glyph_source.h"
 
 #include <QFont>
 #include <QGlyphRun>

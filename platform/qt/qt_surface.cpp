@@ -1,4 +1,4 @@
-#include "qt_surface.h"
+#include "qt/qt_surface.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "typed_characters.h"
+#include "qt/typed_characters.h"
 
-#include "windows1251.h"
+#include "text/windows1251.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "application_title.h"
+#include "text/application_title.h"
 
-#include "utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

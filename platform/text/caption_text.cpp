@@ -1,7 +1,7 @@
-#include "caption_text.h"
+#include "text/caption_text.h"
 
-#include "utf8.h"
-#include "windows1251.h"
+#include "text/utf8.h"
+#include "text/windows1251.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows1251.h"
+#include "text/windows1251.h"
 
 #include <array>
 

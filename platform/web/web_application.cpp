@@ -1,6 +1,6 @@
-#include "web_application.h"
+#include "web/web_application.h"
 
-#include "program_name.h"
+#include "platform/program_name.h"
 
 #include <emscripten/emscripten.h>
 

@@ -1,9 +1,9 @@
 // The browser, through emscripten: the page is the window system.
-#include "error_report.h"
-#include "system.h"
-#include "web_application.h"
-#include "web_form.h"
-#include "web_page.h"
+#include "backend/system.h"
+#include "platform/error_report.h"
+#include "web/web_application.h"
+#include "web/web_form.h"
+#include "web/web_page.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "web_button.h"
+#include "web/web_button.h"
 
-#include "web_page.h"
-#include "web_palette.h"
+#include "web/web_page.h"
+#include "web/web_palette.h"
 
 TWebButton::TWebButton(TButton& button) : button_(button), element_(mordovia_page_add_button(this)) {}
 

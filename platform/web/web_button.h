@@ -1,7 +1,7 @@
 #pragma once
 
-#include "button.h"
-#include "form_peer.h"
+#include "backend/form_peer.h"
+#include "platform/button.h"
 
 // A button as an HTML button over the page's canvas.
 class TWebButton final : public TButtonPeer {

@@ -2,9 +2,9 @@
 // peer it is for, and their own attribute exports them. The forms the page
 // tells of are made here, which links the events in.
 
-#include "web_button.h"
-#include "web_form.h"
-#include "web_page.h"
+#include "web/web_button.h"
+#include "web/web_form.h"
+#include "web/web_page.h"
 
 #include <emscripten/emscripten.h>
 

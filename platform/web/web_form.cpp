@@ -1,11 +1,11 @@
-#include "web_form.h"
+#include "web/web_form.h"
 
-#include "caption_text.h"
-#include "damage_list.h"
-#include "web_button.h"
-#include "web_page.h"
-#include "web_palette.h"
-#include "windows1251.h"
+#include "frame/damage_list.h"
+#include "text/caption_text.h"
+#include "text/windows1251.h"
+#include "web/web_button.h"
+#include "web/web_page.h"
+#include "web/web_palette.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "form.h"
-#include "form_peer.h"
-#include "pixel_palette.h"
-#include "web_glyphs.h"
-#include "web_surface.h"
+#include "backend/form_peer.h"
+#include "pixel/pixel_palette.h"
+#include "platform/form.h"
+#include "web/web_glyphs.h"
+#include "web/web_surface.h"
 
 // The form as the page: its client area is the browser's viewport, which
 // scrolls over the form's buttons while the retained surface stays in

@@ -1,7 +1,7 @@
-#include "web_glyphs.h"
+#include "web/web_glyphs.h"
 
-#include "caption_text.h"
-#include "web_page.h"
+#include "text/caption_text.h"
+#include "web/web_page.h"
 
 #include <limits>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "font_description.h"
-#include "glyph_source.h"
+#include "pixel/glyph_source.h"
+#include "window/font_description.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "web_palette.h"
+#include "web/web_palette.h"
 
-#include "web_page.h"
+#include "web/web_page.h"
 
 TPixelPalette BrowserPalette()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_palette.h"
+#include "pixel/pixel_palette.h"
 
 // The browser's own button face and window text, as surface pixels.
 TPixelPalette BrowserPalette();

@@ -1,4 +1,4 @@
-#include "web_surface.h"
+#include "web/web_surface.h"
 
 TWebSurface::TWebSurface(int width, int height, std::uint32_t background) : TGrowingSurface(background)
 {

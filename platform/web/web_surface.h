@@ -1,6 +1,6 @@
 #pragma once
 
-#include "growing_surface.h"
+#include "pixel/growing_surface.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "application_window.h"
+#include "win32/application_window.h"
 
-#include "window_class.h"
+#include "win32/window_class.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 // The application's own window, as the component library keeps one: never
 // seen itself (it has no size), it owns the forms and carries the

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "growing_surface.h"
+#include "pixel/growing_surface.h"
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "fitted_text.h"
+#include "win32/fitted_text.h"
 
-#include "dib_surface.h"
-#include "text_fonts.h"
+#include "win32/dib_surface.h"
+#include "win32/text_fonts.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "gdi_glyphs.h"
+#include "win32/gdi_glyphs.h"
 
-#include "caption_text.h"
-#include "dib_surface.h"
-#include "wide_text.h"
+#include "text/caption_text.h"
+#include "win32/dib_surface.h"
+#include "win32/wide_text.h"
 
 #include <algorithm>
 #include <stdexcept>

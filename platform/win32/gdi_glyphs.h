@@ -1,9 +1,9 @@
 #pragma once
 
-#include "glyph_source.h"
-#include "text_fonts.h"
+#include "pixel/glyph_source.h"
+#include "win32/text_fonts.h"
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 // A control's notifications reach its parent window; the form sends them
 // back to the control they came from, which handles them itself. So the

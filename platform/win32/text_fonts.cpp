@@ -1,6 +1,6 @@
-#include "text_fonts.h"
+#include "win32/text_fonts.h"
 
-#include "wide_text.h"
+#include "win32/wide_text.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "font_description.h"
+#include "window/font_description.h"
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "wide_text.h"
+#include "win32/wide_text.h"
 
-#include "utf8.h"
+#include "text/utf8.h"
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide characters are UTF-16 code units");
 

@@ -1,10 +1,10 @@
-#include "win32_application.h"
+#include "win32/win32_application.h"
 
-#include "application_window.h"
-#include "program_name.h"
-#include "wide_text.h"
+#include "platform/program_name.h"
+#include "win32/application_window.h"
+#include "win32/wide_text.h"
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 namespace {
 

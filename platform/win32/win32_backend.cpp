@@ -1,11 +1,11 @@
 // Windows on USER and GDI.
-#include "error_report.h"
-#include "system.h"
-#include "wide_text.h"
-#include "win32_application.h"
-#include "win32_form.h"
+#include "backend/system.h"
+#include "platform/error_report.h"
+#include "win32/wide_text.h"
+#include "win32/win32_application.h"
+#include "win32/win32_form.h"
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 namespace {
 

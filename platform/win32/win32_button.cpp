@@ -1,8 +1,8 @@
-#include "win32_button.h"
+#include "win32/win32_button.h"
 
-#include "reflected_messages.h"
-#include "wide_text.h"
-#include "win32_colors.h"
+#include "win32/reflected_messages.h"
+#include "win32/wide_text.h"
+#include "win32/win32_colors.h"
 
 #include <algorithm>
 #include <stdexcept>

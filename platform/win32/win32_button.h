@@ -1,11 +1,11 @@
 #pragma once
 
-#include "button.h"
-#include "fitted_text.h"
-#include "form_peer.h"
-#include "text_fonts.h"
+#include "backend/form_peer.h"
+#include "platform/button.h"
+#include "win32/fitted_text.h"
+#include "win32/text_fonts.h"
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 // The button as an owner-drawn push button, a child window of the form: a
 // push button ignores the text colour otherwise. Space clicks it as any

@@ -1,6 +1,6 @@
-#include "win32_colors.h"
+#include "win32/win32_colors.h"
 
-#include "dib_surface.h"
+#include "win32/dib_surface.h"
 
 COLORREF ToColorRef(TColor color)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "colors.h"
-#include "pixel_palette.h"
+#include "canvas/colors.h"
+#include "pixel/pixel_palette.h"
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 // A fixed colour as it is; a system colour from the desktop's palette.
 COLORREF ToColorRef(TColor color);

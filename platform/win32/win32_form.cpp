@@ -1,14 +1,14 @@
-#include "win32_form.h"
+#include "win32/win32_form.h"
 
-#include "application_window.h"
-#include "damage_list.h"
-#include "pixel_palette.h"
-#include "reflected_messages.h"
-#include "text_fonts.h"
-#include "wide_text.h"
-#include "win32_button.h"
-#include "win32_colors.h"
-#include "window_class.h"
+#include "frame/damage_list.h"
+#include "pixel/pixel_palette.h"
+#include "win32/application_window.h"
+#include "win32/reflected_messages.h"
+#include "win32/text_fonts.h"
+#include "win32/wide_text.h"
+#include "win32/win32_button.h"
+#include "win32/win32_colors.h"
+#include "win32/window_class.h"
 
 #include <algorithm>
 #include <stdexcept>

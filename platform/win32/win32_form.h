@@ -1,11 +1,11 @@
 #pragma once
 
-#include "dib_surface.h"
-#include "form.h"
-#include "form_peer.h"
-#include "gdi_glyphs.h"
+#include "backend/form_peer.h"
+#include "platform/form.h"
+#include "win32/dib_surface.h"
+#include "win32/gdi_glyphs.h"
 
-#include "win32_api.h"
+#include "win32/win32_api.h"
 
 // The form as a top-level window with scroll bars. Its client area shows
 // the retained bitmap; its buttons are child windows that the scroll bars

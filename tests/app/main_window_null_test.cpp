@@ -1,6 +1,6 @@
-#include "main_window.h"
-#include "main_window_fixture.h"
-#include "null_peers.h"
+#include "app/main_window.h"
+#include "null/null_peers.h"
+#include "tests/support/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 

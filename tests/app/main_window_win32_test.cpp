@@ -1,13 +1,13 @@
-#include "application.h"
-#include "error_report.h"
-#include "form1_description.h"
-#include "main_window.h"
-#include "main_window_fixture.h"
-#include "region_loader.h"
-#include "temp_dir.h"
-#include "text_fonts.h"
-#include "win32_button.h"
-#include "win32_form.h"
+#include "app/form1_description.h"
+#include "app/main_window.h"
+#include "platform/application.h"
+#include "platform/error_report.h"
+#include "region/region_loader.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "win32/text_fonts.h"
+#include "win32/win32_button.h"
+#include "win32/win32_form.h"
 
 #include <gtest/gtest.h>
 

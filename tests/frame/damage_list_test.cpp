@@ -1,4 +1,4 @@
-#include "damage_list.h"
+#include "frame/damage_list.h"
 
 #include <gtest/gtest.h>
 

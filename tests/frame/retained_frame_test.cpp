@@ -1,8 +1,8 @@
-#include "draw_map.h"
-#include "grid_target.h"
-#include "retained_frame.h"
-#include "surface_rect_contains.h"
-#include "unreadable_pages.h"
+#include "frame/retained_frame.h"
+#include "render/draw_map.h"
+#include "tests/support/grid_target.h"
+#include "tests/support/surface_rect_contains.h"
+#include "tests/support/unreadable_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // (g++ and clang, the sanitizers, mingw-w64 for Windows, emscripten for the
 // web), in either channel order; captions are the glyph source's ink.
 
-#include "draw_map.h"
-#include "glyph_source.h"
-#include "pixel_canvas.h"
-#include "pixel_host.h"
-#include "retained_frame.h"
+#include "frame/retained_frame.h"
+#include "pixel/glyph_source.h"
+#include "pixel/pixel_canvas.h"
+#include "pixel/pixel_host.h"
+#include "render/draw_map.h"
 
-#include "fixed_sequence.h"
+#include "tests/support/fixed_sequence.h"
 
 #include <gtest/gtest.h>
 

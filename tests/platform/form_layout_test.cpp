@@ -1,4 +1,4 @@
-#include "null_peers.h"
+#include "null/null_peers.h"
 
 #include <gtest/gtest.h>
 

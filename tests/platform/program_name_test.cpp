@@ -1,7 +1,7 @@
-#include "application_title.h"
-#include "error_report.h"
-#include "program_name.h"
-#include "system.h"
+#include "backend/system.h"
+#include "platform/error_report.h"
+#include "platform/program_name.h"
+#include "text/application_title.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "disc_runs.h"
+#include "raster/disc_runs.h"
 
 #include <gtest/gtest.h>
 

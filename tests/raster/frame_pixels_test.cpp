@@ -3,10 +3,10 @@
 // for Windows, emscripten for the web, on any vector path) must give these
 // very pixels, so a map looks the same on every system.
 
-#include "ellipse_fill.h"
-#include "polygon_rasterizer.h"
+#include "raster/ellipse_fill.h"
+#include "raster/polygon_rasterizer.h"
 
-#include "fixed_sequence.h"
+#include "tests/support/fixed_sequence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The rasterizer against QPainter, its vector paths against each other, and
 // its one exact rule under panning.
-#include "polygon_rasterizer.h"
-#include "region_loader.h"
-#include "temp_dir.h"
-#include "thread_cpu_time.h"
+#include "raster/polygon_rasterizer.h"
+#include "region/region_loader.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/thread_cpu_time.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "number_token.h"
+#include "region/number_token.h"
 
 #include <gtest/gtest.h>
 

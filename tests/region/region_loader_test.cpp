@@ -1,6 +1,6 @@
-#include "load_errors.h"
-#include "region_loader.h"
-#include "temp_dir.h"
+#include "region/load_errors.h"
+#include "region/region_loader.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "load_errors.h"
-#include "number_token.h"
-#include "region_loader.h"
+#include "region/load_errors.h"
+#include "region/number_token.h"
+#include "region/region_loader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "region_loader.h"
-#include "temp_dir.h"
+#include "region/region_loader.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "draw_map.h"
-#include "recording_canvas.h"
-#include "sample_map.h"
+#include "render/draw_map.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/sample_map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "dib_surface.h"
-#include "fill_area.h"
-#include "gdi_glyphs.h"
-#include "pixel_canvas.h"
-#include "pixel_palette.h"
-#include "text_fonts.h"
-#include "win32_colors.h"
+#include "pixel/pixel_canvas.h"
+#include "pixel/pixel_palette.h"
+#include "raster/fill_area.h"
+#include "win32/dib_surface.h"
+#include "win32/gdi_glyphs.h"
+#include "win32/text_fonts.h"
+#include "win32/win32_colors.h"
 
 // Declared in this order, so that the font goes after the device context
 // that holds it.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "draw_target.h"
-#include "wrapping.h"
+#include "frame/draw_target.h"
+#include "geometry/wrapping.h"
 
 #include <algorithm>
 #include <cstdint>

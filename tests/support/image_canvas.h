@@ -1,11 +1,11 @@
 #pragma once
 
-#include "pixel_canvas.h"
-#include "pixel_host.h"
-#include "pixel_palette.h"
-#include "qt_colors.h"
-#include "qt_glyphs.h"
-#include "qt_surface.h"
+#include "pixel/pixel_canvas.h"
+#include "pixel/pixel_host.h"
+#include "pixel/pixel_palette.h"
+#include "qt/qt_colors.h"
+#include "qt/qt_glyphs.h"
+#include "qt/qt_surface.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "error_report.h"
-#include "main_window.h"
-#include "region_loader.h"
-#include "temp_dir.h"
+#include "app/main_window.h"
+#include "platform/error_report.h"
+#include "region/region_loader.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

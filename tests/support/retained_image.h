@@ -1,7 +1,7 @@
 #pragma once
 
-#include "image_canvas.h"
-#include "retained_frame.h"
+#include "frame/retained_frame.h"
+#include "tests/support/image_canvas.h"
 
 #include <QImage>
 

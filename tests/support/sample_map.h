@@ -1,7 +1,7 @@
 #pragma once
 
-#include "region_loader.h"
-#include "temp_dir.h"
+#include "region/region_loader.h"
+#include "tests/support/temp_dir.h"
 
 // The bundled sample map, loaded once; SAMPLE_MAP_DIR is its folder.
 inline const TRegionTable& SampleMap()

@@ -1,4 +1,4 @@
-#include "unreadable_pages.h"
+#include "tests/support/unreadable_pages.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt_font.h"
+#include "qt/qt_font.h"
 
 // The program window's font, for tests that draw with it.
 inline QFont TestWindowFont()

@@ -1,6 +1,6 @@
-#include "caption_text.h"
-#include "short_text.h"
-#include "utf8.h"
+#include "region/short_text.h"
+#include "text/caption_text.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "icon_file.h"
+#include "tools/icons/icon_file.h"
 
-#include "pixel_art.h"
+#include "tools/icons/pixel_art.h"
 
 #include <QBuffer>
 #include <QList>

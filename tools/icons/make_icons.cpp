@@ -6,8 +6,8 @@
 //     and large icons at 100, 125 and 150 % scaling).
 // The output depends on the picture alone, so a build writes the same bytes
 // wherever and whenever it runs.
-#include "icon_file.h"
-#include "pixel_art.h"
+#include "tools/icons/icon_file.h"
+#include "tools/icons/pixel_art.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "pixel_art.h"
+#include "tools/icons/pixel_art.h"
 
 #include <QColor>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "caption_text.h"
-#include "draw_map.h"
-#include "image_canvas.h"
-#include "thread_cpu_time.h"
-#include "window_font.h"
+#include "render/draw_map.h"
+#include "tests/support/image_canvas.h"
+#include "tests/support/thread_cpu_time.h"
+#include "tests/support/window_font.h"
+#include "text/caption_text.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "draw_map.h"
-#include "image_canvas.h"
-#include "qt_glyphs.h"
-#include "random_canvas_call.h"
-#include "retained_image.h"
-#include "sample_map.h"
-#include "window_font.h"
-#include "wrapping.h"
+#include "geometry/wrapping.h"
+#include "qt/qt_glyphs.h"
+#include "render/draw_map.h"
+#include "tests/support/image_canvas.h"
+#include "tests/support/random_canvas_call.h"
+#include "tests/support/retained_image.h"
+#include "tests/support/sample_map.h"
+#include "tests/support/window_font.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "error_report.h"
-#include "image_canvas.h"
-#include "pixel_canvas.h"
-#include "program_name.h"
-#include "qt_glyphs.h"
-#include "qt_surface.h"
-#include "typed_characters.h"
-#include "utf8.h"
+#include "pixel/pixel_canvas.h"
+#include "platform/error_report.h"
+#include "platform/program_name.h"
+#include "qt/qt_glyphs.h"
+#include "qt/qt_surface.h"
+#include "qt/typed_characters.h"
+#include "tests/support/image_canvas.h"
+#include "text/utf8.h"
 
 #include <QApplication>
 #include <QStringDecoder>
@@ -88,7 +88,7 @@ TEST(Utf8, AgreesWithQtsDecoder)
 
 } // namespace
 
-#include "windows1251.h"
+#include "text/windows1251.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The web form on a page that answers as a browser's does (fake_page.js):
 // the layout the form decides reaches the page's elements.
 
-#include "button.h"
-#include "form.h"
-#include "web_form.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "web/web_form.h"
 
 #include <emscripten/emscripten.h>
 #include <gtest/gtest.h>

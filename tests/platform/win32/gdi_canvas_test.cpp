@@ -1,9 +1,9 @@
-#include "caption_text.h"
-#include "dib_canvas.h"
-#include "error_report.h"
-#include "system.h"
-#include "thread_cpu_time.h"
-#include "wide_text.h"
+#include "backend/system.h"
+#include "platform/error_report.h"
+#include "tests/support/dib_canvas.h"
+#include "tests/support/thread_cpu_time.h"
+#include "text/caption_text.h"
+#include "win32/wide_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "dib_canvas.h"
-#include "draw_map.h"
-#include "random_canvas_call.h"
-#include "retained_frame.h"
-#include "surface_rect_contains.h"
+#include "frame/retained_frame.h"
+#include "render/draw_map.h"
+#include "tests/support/dib_canvas.h"
+#include "tests/support/random_canvas_call.h"
+#include "tests/support/surface_rect_contains.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "fitted_text.h"
-#include "form1_description.h"
-#include "text_fonts.h"
+#include "app/form1_description.h"
+#include "win32/fitted_text.h"
+#include "win32/text_fonts.h"
 
 #include <gtest/gtest.h>
 
