@@ -1,8 +1,23 @@
 #include "platform/application.h"
 
 #include "backend/system.h"
+#include "platform/program_name.h"
 
-TApplication::TApplication(int argc, char** argv) : peer_(ThisBackend().MakeApplicationPeer(argc, argv)) {}
+namespace {
+
+// The running program is known before the window system starts: its
+// title is the windows' and the reports' own. Where the system gives no
+// path, the program keeps its stored name.
+std::unique_ptr<TApplicationPeer> StartWindowSystem(int argc, char** argv)
+{
+    const std::string path = ThisBackend().ProgramPath(argc, argv);
+    if (!path.empty()) SetRunningProgram(path);
+    return ThisBackend().MakeApplicationPeer(argc, argv);
+}
+
+} // namespace
+
+TApplication::TApplication(int argc, char** argv) : peer_(StartWindowSystem(argc, argv)) {}
 
 TApplication::~TApplication()
 {

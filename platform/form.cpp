@@ -127,8 +127,11 @@ void TForm::ShowInRecordedState()
     FirstShown();
 }
 
-void TForm::KeyTyped(TBadge<TFormPeer>, char key)
+void TForm::CharacterTyped(TBadge<TFormPeer>, char16_t character)
 {
+    const auto byte = ThisBackend().CodePageByte(character);
+    if (!byte) return;
+    char key = static_cast<char>(*byte); // the handler may change it, as its signature allows
     RunHandler([&] {
         if (OnKeyPress) OnKeyPress(key);
     });

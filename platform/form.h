@@ -77,7 +77,9 @@ public:
     // the form compares the peer's density and scale with the ones it
     // works at and follows them where they changed.
     void DensityMayHaveChanged(TBadge<TFormPeer>);
-    void KeyTyped(TBadge<TFormPeer>, char key);
+    // A key typed a character: the key handler is given its byte in the
+    // system's single-byte code page, or nothing where the code page lacks it.
+    void CharacterTyped(TBadge<TFormPeer>, char16_t character);
     // The surface with everything drawn so far on it, for a peer that reads it.
     void BringSurfaceUpToDate(TBadge<TFormPeer>);
     // For a paint: the surface up to date, and the areas that changed since

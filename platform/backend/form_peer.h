@@ -59,7 +59,7 @@ protected:
 
 // A form's native window: its client area shows the retained surface, and
 // the form's controls are its children. It tells the form what the system
-// did (TForm::ClientAreaResized, Activated, Scrolled, KeyTyped), and on
+// did (TForm::ClientAreaResized, Activated, Scrolled, CharacterTyped), and on
 // its paint has the form bring the surface up to date before it copies.
 class TFormPeer {
 public:

@@ -3,6 +3,7 @@
 #include "backend/system.h"
 #include "null/null_peers.h"
 #include "platform/error_report.h"
+#include "text/windows1251.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ std::u16string NullLowerCase(std::u16string_view text)
 
 const TBackend& ThisBackend()
 {
-    static constexpr TBackend backend{MakeNullApplicationPeer, MakeNullFormPeer, ShowNullErrorBox, NullLowerCase};
+    // The keyboard types in Windows-1251, the region files' code page.
+    static constexpr TBackend backend{CommandLineProgramPath, MakeNullApplicationPeer, MakeNullFormPeer,
+                                      ShowNullErrorBox,       NullLowerCase,           UnicodeToWindows1251};
     return backend;
 }

@@ -125,7 +125,7 @@ public:
     void ShowTexts(std::span<const std::string> texts) override { toldTexts.emplace_back(texts.begin(), texts.end()); }
 
     // The user's key on the form, as the system reports a typed character.
-    static void Type(TForm& form, char key) { form.KeyTyped(Badge(), key); }
+    static void Type(TForm& form, char16_t character) { form.CharacterTyped(Badge(), character); }
     // The system's paint: the form brings the surface up to date.
     static void Present(TForm& form);
 

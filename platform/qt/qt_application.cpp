@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,14 +19,16 @@ namespace {
 
 constexpr const char* IconResource = ":/MAINICON";
 
-// Only the program's own path is handed to Qt: the window system is given
-// no options to act on. Qt puts the application's name in place of an empty
+// Only the program's own file name is handed to Qt: the window system is
+// given no options to act on. Qt puts the application's name in place of an empty
 // window title (and Wayland compositors show it), so where the title rule
 // gives an empty title the name handed to Qt is empty too.
 class TQtApplication final : public TApplicationPeer {
 public:
-    explicit TQtApplication(char* programPath)
-        : argv_{RunningProgram().Title.empty() ? emptyName_.data() : programPath, nullptr}, qt_(argc_, argv_.data())
+    TQtApplication()
+        : programName_(RunningProgram().Title.empty() ? "" : RunningProgram().FileName),
+          argv_{programName_.data(), nullptr},
+          qt_(argc_, argv_.data())
     {
         if (!RunningProgram().Title.empty())
             QApplication::setApplicationName(QString::fromStdString(RunningProgram().Title));
@@ -55,7 +57,7 @@ public:
 
 private:
     int exitCode_ = 0;
-    std::array<char, 1> emptyName_{};
+    std::string programName_;
     int argc_ = 1;
     std::vector<char*> argv_;
     QApplication qt_;
@@ -80,15 +82,12 @@ bool HasADisplay()
 
 } // namespace
 
-std::unique_ptr<TApplicationPeer> MakeQtApplicationPeer(int argc, char** argv)
+std::unique_ptr<TApplicationPeer> MakeQtApplicationPeer(int /*argc*/, char** /*argv*/)
 {
-    static char fallbackName[] = "program";
-    char* programPath = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
-    SetRunningProgram(programPath);
     // Qt would print its own advice and abort: one line says it instead.
     if (!HasADisplay()) {
         std::fprintf(stderr, "%s: no display to open a window on.\n", RunningProgram().DiagnosticPrefix().c_str());
         std::exit(1);
     }
-    return std::make_unique<TQtApplication>(programPath);
+    return std::make_unique<TQtApplication>();
 }

@@ -3,6 +3,7 @@
 #include "platform/error_report.h"
 #include "qt/qt_application.h"
 #include "qt/qt_form.h"
+#include "text/windows1251.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -26,6 +27,8 @@ std::u16string QtLowerCase(std::u16string_view text)
 
 const TBackend& ThisBackend()
 {
-    static constexpr TBackend backend{MakeQtApplicationPeer, MakeQtFormPeer, ShowQtErrorBox, QtLowerCase};
+    // The keyboard types in Windows-1251, the region files' code page.
+    static constexpr TBackend backend{CommandLineProgramPath, MakeQtApplicationPeer, MakeQtFormPeer,
+                                      ShowQtErrorBox,         QtLowerCase,           UnicodeToWindows1251};
     return backend;
 }

@@ -18,7 +18,7 @@ void TQtButton::SetFont(const TFontDescription& font, int /*dpi*/)
 {
     setFont(ToQFont(font));
     QPalette colours = palette();
-    colours.setColor(QPalette::ButtonText, ResolveColor(font.Color, colours));
+    colours.setColor(QPalette::ButtonText, QColor::fromRgba(PixelPaletteOf(colours).Pixel(font.Color)));
     setPalette(colours);
 }
 

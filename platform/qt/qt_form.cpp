@@ -198,7 +198,7 @@ void TQtForm::keyPressEvent(QKeyEvent* event)
 {
     // Arrow and page keys do not scroll the window, as they would by default.
     event->accept();
-    for (char key : TypedCharacters(*event)) form_.KeyTyped(Badge(), key);
+    for (char16_t character : TypedCharacters(*event)) form_.CharacterTyped(Badge(), character);
 }
 
 void TQtForm::keyReleaseEvent(QKeyEvent* event)

@@ -1,7 +1,5 @@
 #include "qt/typed_characters.h"
 
-#include "text/windows1251.h"
-
 namespace {
 
 constexpr char16_t ControlMask = 0x1F;
@@ -13,16 +11,12 @@ bool IsLatinLetter(QChar c)
 
 } // namespace
 
-std::string TypedCharacters(const QKeyEvent& event)
+std::u16string TypedCharacters(const QKeyEvent& event)
 {
     if (event.modifiers() & Qt::AltModifier) return {};
     const bool control = (event.modifiers() & Qt::ControlModifier) != 0;
-    std::string typed;
-    for (QChar c : event.text()) {
-        if (control && IsLatinLetter(c))
-            typed += static_cast<char>(c.unicode() & ControlMask);
-        else if (const auto byte = UnicodeToWindows1251(c.unicode()))
-            typed += static_cast<char>(*byte);
-    }
+    std::u16string typed;
+    for (QChar c : event.text())
+        typed += control && IsLatinLetter(c) ? static_cast<char16_t>(c.unicode() & ControlMask) : c.unicode();
     return typed;
 }

@@ -1,7 +1,5 @@
 #include "web/web_application.h"
 
-#include "platform/program_name.h"
-
 #include <emscripten/emscripten.h>
 
 namespace {
@@ -19,8 +17,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<TApplicationPeer> MakeWebApplicationPeer(int argc, char** argv)
+std::unique_ptr<TApplicationPeer> MakeWebApplicationPeer(int /*argc*/, char** /*argv*/)
 {
-    SetRunningProgram(argc > 0 && argv[0] != nullptr ? argv[0] : "mordovia-map");
     return std::make_unique<TWebApplication>();
 }

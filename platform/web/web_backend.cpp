@@ -1,6 +1,7 @@
 // The browser, through emscripten: the page is the window system.
 #include "backend/system.h"
 #include "platform/error_report.h"
+#include "text/windows1251.h"
 #include "web/web_application.h"
 #include "web/web_form.h"
 #include "web/web_page.h"
@@ -34,6 +35,8 @@ std::u16string WebLowerCase(std::u16string_view text)
 
 const TBackend& ThisBackend()
 {
-    static constexpr TBackend backend{MakeWebApplicationPeer, MakeWebFormPeer, ShowWebErrorBox, WebLowerCase};
+    // The keyboard types in Windows-1251, the region files' code page.
+    static constexpr TBackend backend{CommandLineProgramPath, MakeWebApplicationPeer, MakeWebFormPeer,
+                                      ShowWebErrorBox,        WebLowerCase,           UnicodeToWindows1251};
     return backend;
 }

@@ -2,7 +2,6 @@
 
 #include "frame/damage_list.h"
 #include "text/caption_text.h"
-#include "text/windows1251.h"
 #include "web/web_button.h"
 #include "web/web_page.h"
 #include "web/web_palette.h"
@@ -147,5 +146,5 @@ void TWebForm::CopyToScreen(const TSurfaceRect& area)
 
 void TWebForm::CharacterTyped(char16_t character)
 {
-    if (const auto byte = UnicodeToWindows1251(character)) form_.KeyTyped(Badge(), static_cast<char>(*byte));
+    form_.CharacterTyped(Badge(), character);
 }

@@ -8,29 +8,23 @@
 
 namespace {
 
-// The program's own path, whatever its length.
+// The program's own path, whatever its length; empty where the system
+// cannot say.
 std::wstring ModuleFileName()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return L"program";
+        if (length == 0) return {};
         if (length < path.size()) return path.substr(0, length);
         if (path.size() >= 32768) return path; // the longest path the system has
         path.resize(path.size() * 2);
     }
 }
 
-// The title by the title rule, once the running program is known.
-std::wstring TitleOfRunningProgram()
-{
-    SetRunningProgram(FromWide(ModuleFileName()));
-    return ToWide(RunningProgram().Title);
-}
-
 class TWin32Application final : public TApplicationPeer {
 public:
-    TWin32Application() : window_(TitleOfRunningProgram().c_str()) {}
+    TWin32Application() : window_(ToWide(RunningProgram().Title).c_str()) {}
 
     int RunMessageLoop() override
     {
@@ -48,7 +42,11 @@ private:
 
 } // namespace
 
-// The system gives the program's path itself, whatever the command line says.
+std::string Win32ProgramPath(int /*argc*/, char** /*argv*/)
+{
+    return FromWide(ModuleFileName());
+}
+
 std::unique_ptr<TApplicationPeer> MakeWin32ApplicationPeer(int /*argc*/, char** /*argv*/)
 {
     return std::make_unique<TWin32Application>();

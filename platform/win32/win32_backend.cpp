@@ -23,10 +23,23 @@ std::u16string Win32LowerCase(std::u16string_view text)
     return {wide.begin(), wide.end()};
 }
 
+// The keyboard types in the system's own single-byte code page.
+std::optional<unsigned char> AnsiCodePageByte(char16_t character)
+{
+    const auto wide = static_cast<wchar_t>(character);
+    char bytes[4];
+    BOOL substituted = FALSE;
+    const int length =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, sizeof bytes, nullptr, &substituted);
+    if (length != 1 || substituted) return std::nullopt;
+    return static_cast<unsigned char>(bytes[0]);
+}
+
 } // namespace
 
 const TBackend& ThisBackend()
 {
-    static constexpr TBackend backend{MakeWin32ApplicationPeer, MakeWin32FormPeer, ShowWin32ErrorBox, Win32LowerCase};
+    static constexpr TBackend backend{Win32ProgramPath,  MakeWin32ApplicationPeer, MakeWin32FormPeer,
+                                      ShowWin32ErrorBox, Win32LowerCase,           AnsiCodePageByte};
     return backend;
 }

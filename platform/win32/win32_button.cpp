@@ -74,7 +74,7 @@ void TWin32Button::SetCaption(const std::string& caption)
 void TWin32Button::SetFont(const TFontDescription& font, int dpi)
 {
     auto fonts = std::make_unique<TTextFonts>(font, dpi);
-    textColor_ = ToColorRef(font.Color);
+    textColor_ = ColorRefOf(SystemPixelPalette().Pixel(font.Color));
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Stored()), TRUE);
     fonts_ = std::move(fonts);
     font_ = font;

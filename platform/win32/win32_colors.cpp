@@ -2,14 +2,13 @@
 
 #include "win32/dib_surface.h"
 
-COLORREF ToColorRef(TColor color)
-{
-    if (!color.IsSystem()) return RGB(color.Red(), color.Green(), color.Blue());
-    return GetSysColor(color.SystemColor() == TSystemColor::ButtonFace ? COLOR_BTNFACE : COLOR_WINDOWTEXT);
-}
-
 TPixelPalette SystemPixelPalette()
 {
     return {TPixelPalette::TOrder::Xrgb, 0, DibPixel(GetSysColor(COLOR_BTNFACE)),
             DibPixel(GetSysColor(COLOR_WINDOWTEXT))};
+}
+
+COLORREF ColorRefOf(std::uint32_t dibPixel)
+{
+    return RGB(dibPixel >> 16 & 0xFF, dibPixel >> 8 & 0xFF, dibPixel & 0xFF);
 }

@@ -5,9 +5,9 @@
 
 #include "win32/win32_api.h"
 
-// A fixed colour as it is; a system colour from the desktop's palette.
-COLORREF ToColorRef(TColor color);
-
 // The surface's palette from the system's colours: its pixels are a DIB
 // section's 0x00RRGGBB.
 TPixelPalette SystemPixelPalette();
+
+// One of the surface's pixels as GDI names a colour, 0x00BBGGRR.
+COLORREF ColorRefOf(std::uint32_t dibPixel);

@@ -28,18 +28,6 @@ int ScreenDpi()
     return dpi > 0 ? dpi : 96;
 }
 
-// The character in the system's single-byte code page, if it has one.
-bool ToCodePageByte(wchar_t character, char& byte)
-{
-    char bytes[4];
-    BOOL substituted = FALSE;
-    const int length =
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &character, 1, bytes, sizeof bytes, nullptr, &substituted);
-    if (length != 1 || substituted) return false;
-    byte = bytes[0];
-    return true;
-}
-
 int ScrollBarOf(TScrollAxis axis)
 {
     return axis == TScrollAxis::Horizontal ? SB_HORZ : SB_VERT;
@@ -219,10 +207,9 @@ void TWin32Form::Paint()
     EndPaint(window_, &paint);
 }
 
-void TWin32Form::KeyTyped(wchar_t character)
+void TWin32Form::CharacterTyped(wchar_t character)
 {
-    char key = 0;
-    if (ToCodePageByte(character, key)) form_.KeyTyped(Badge(), key);
+    form_.CharacterTyped(Badge(), static_cast<char16_t>(character));
 }
 
 // The form minimizes and comes back with the application's window that
@@ -271,7 +258,7 @@ LRESULT TWin32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE: form_.ClientAreaResized(Badge()); return 0;
     case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
-    case WM_CHAR: KeyTyped(static_cast<wchar_t>(wParam)); return 0;
+    case WM_CHAR: CharacterTyped(static_cast<wchar_t>(wParam)); return 0;
     case WM_COMMAND:
         if (lParam != 0) SendMessageW(reinterpret_cast<HWND>(lParam), ReflectedCommand, wParam, lParam);
         return 0;

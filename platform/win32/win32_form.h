@@ -49,7 +49,7 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
-    void KeyTyped(wchar_t character);
+    void CharacterTyped(wchar_t character);
     void Scroll(int bar, WORD request);
     void FollowDensity(int dpi, const RECT& suggested);
     bool FollowOwner(UINT message, WPARAM wParam, LPARAM lParam);

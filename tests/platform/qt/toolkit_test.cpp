@@ -1,3 +1,4 @@
+#include "backend/system.h"
 #include "pixel/pixel_canvas.h"
 #include "platform/error_report.h"
 #include "platform/program_name.h"
@@ -25,6 +26,15 @@ TEST(ErrorReport, IsCaptionedWithTheTitleEvenWhenItIsEmpty)
     EXPECT_EQ(reports[0].Caption, "");
 }
 
+// The bytes the form's key handler is given for a key press.
+std::string TypedBytes(const QKeyEvent& event)
+{
+    std::string bytes;
+    for (char16_t c : TypedCharacters(event))
+        if (const auto byte = ThisBackend().CodePageByte(c)) bytes += static_cast<char>(*byte);
+    return bytes;
+}
+
 TEST(TypedCharacters, AreTheTypedTextInTheSingleByteCodePage)
 {
     struct Case {
@@ -41,7 +51,7 @@ TEST(TypedCharacters, AreTheTypedTextInTheSingleByteCodePage)
           Case{Qt::Key_A, "\xE2\x82\xAC", Qt::NoModifier, "\x88"},
           Case{Qt::Key_A, "\xE4\xB8\xAD", Qt::NoModifier, ""}}) { // a character cp1251 lacks
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
-        EXPECT_EQ(TypedCharacters(event), c.typed) << c.text;
+        EXPECT_EQ(TypedBytes(event), c.typed) << c.text;
     }
 }
 
