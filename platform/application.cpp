@@ -28,12 +28,12 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form)
 {
     TForm& created = *form;
     forms_.push_back(std::move(form));
-    created.RaiseCreate();
+    created.RaiseCreate(Badge());
 }
 
 int TApplication::Run()
 {
     if (forms_.empty()) return 0;
-    forms_.front()->ShowInRecordedState();
+    forms_.front()->ShowInRecordedState(Badge());
     return peer_->RunMessageLoop();
 }

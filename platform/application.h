@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/badge.h"
 #include "platform/form.h"
 
 #include <memory>
@@ -43,6 +44,11 @@ public:
     // Shows the main window in its recorded state and runs the message loop
     // until the main window is closed; returns the exit code.
     int Run();
+
+protected:
+    // What only the application does to its forms; tests that stand in for
+    // it get it through a subclass (tests/support/application_stand_in.h).
+    static TBadge<TApplication> Badge() { return {}; }
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);

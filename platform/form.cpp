@@ -116,12 +116,12 @@ TButton& TForm::AddButton()
     return *controls_.back();
 }
 
-void TForm::RaiseCreate()
+void TForm::RaiseCreate(TBadge<TApplication>)
 {
     if (OnCreate) RunHandler(OnCreate);
 }
 
-void TForm::ShowInRecordedState()
+void TForm::ShowInRecordedState(TBadge<TApplication>)
 {
     peer_->Show(windowState_);
     FirstShown();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class TApplication;
 class TButton;
 class TDamageList;
 class TFormPeer;
@@ -64,9 +65,10 @@ public:
     // A new button on the form, owned by it.
     TButton& AddButton();
 
-    // What the creating application does (and tests standing in for it).
-    void RaiseCreate();
-    void ShowInRecordedState();
+    // What the creating application does: raises the creation event, and
+    // shows the window in its stored state once the program has started.
+    void RaiseCreate(TBadge<TApplication>);
+    void ShowInRecordedState(TBadge<TApplication>);
 
     // What the window system did, told by the peer.
     void Shown(TBadge<TFormPeer>);

@@ -40,15 +40,10 @@ mergeInto(LibraryManager.library, {
   mordovia_page_set_canvas_font: function(family, height, scale, bold, italic) {
     return Module.host.captions.setFont(UTF8ToString(family), height, scale, bold, italic);
   },
-  // Writes the box as TPageCaptionBox lays it out: the width, a double, at
-  // 0, then the four edges, 32-bit, from 8 on.
-  mordovia_page_rasterize_caption: function(text, length, box) {
+  mordovia_page_rasterize_caption: function(text, length, edges) {
     const found = Module.host.captions.rasterize(UTF16ToString(text, length * 2));
-    HEAPF64[box >> 3] = found.width;
-    HEAP32[(box + 8) >> 2] = found.left;
-    HEAP32[(box + 12) >> 2] = found.top;
-    HEAP32[(box + 16) >> 2] = found.right;
-    HEAP32[(box + 20) >> 2] = found.bottom;
+    HEAP32.set([found.left, found.top, found.right, found.bottom], edges >> 2);
+    return found.width;
   },
   mordovia_page_take_caption_coverage: function(coverage) {
     HEAPU8.set(Module.host.captions.takeCoverage(), coverage);

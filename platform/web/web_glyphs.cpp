@@ -3,6 +3,7 @@
 #include "text/caption_text.h"
 #include "web/web_page.h"
 
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -23,15 +24,16 @@ TCaptionPixels TWebGlyphs::Rasterize(std::string_view text)
 {
     CellHeight(); // the font is chosen
     const std::u16string characters = CaptionToText(text);
-    TPageCaptionBox box{};
     const int length = static_cast<int>(std::min<std::size_t>(characters.size(), std::numeric_limits<int>::max()));
-    mordovia_page_rasterize_caption(characters.data(), length, &box);
-    const int width = box.Right - box.Left, height = box.Bottom - box.Top;
+    std::array<int, 4> edges{};
+    const double advance = mordovia_page_rasterize_caption(characters.data(), length, edges.data());
+    const auto [left, top, right, bottom] = edges;
+    const int width = right - left, height = bottom - top;
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     mordovia_page_take_caption_coverage(coverage.data());
     TCaptionPixels caption;
-    caption.Width = box.Width;
-    KeepInk(caption, box.Left, box.Top, width, height, [&](int x, int y) {
+    caption.Width = advance;
+    KeepInk(caption, left, top, width, height, [&](int x, int y) {
         const std::uint8_t covered = coverage[static_cast<std::size_t>(y) * width + x];
         return covered == 0 ? 0 : PremultipliedInk(colour_, covered);
     });

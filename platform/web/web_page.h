@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 // What the program asks of the page's side of the backend (page_host.js),
@@ -9,17 +8,6 @@
 // pixels. Strings are UTF-8.
 class TWebButton;
 class TWebForm;
-
-// A caption's box as the page writes it: its advance width, and the box of
-// its coverage from the cell's top-left corner.
-struct TPageCaptionBox {
-    double Width;
-    int Left, Top, Right, Bottom;
-};
-// page_calls.js writes the fields at these offsets.
-static_assert(offsetof(TPageCaptionBox, Width) == 0 && offsetof(TPageCaptionBox, Left) == 8 &&
-              offsetof(TPageCaptionBox, Top) == 12 && offsetof(TPageCaptionBox, Right) == 16 &&
-              offsetof(TPageCaptionBox, Bottom) == 20 && sizeof(int) == 4);
 
 extern "C" {
 
@@ -61,9 +49,10 @@ std::uint32_t mordovia_page_system_colour(int which);
 // The captions' font from now on, at `scale` device pixels a CSS pixel;
 // returns its cell height in device pixels.
 int mordovia_page_set_canvas_font(const char* family, int height, double scale, bool bold, bool italic);
-// Rasterizes the text in black: its advance width, and its coverage in a
-// box from the cell's top-left corner, kept until the coverage is taken.
-void mordovia_page_rasterize_caption(const char16_t* text, int length, TPageCaptionBox* box);
+// Rasterizes the text in black and returns its advance width. Its coverage
+// is kept until it is taken, in a box from the cell's top-left corner whose
+// edges are written to `edges`: left, top, right, bottom.
+double mordovia_page_rasterize_caption(const char16_t* text, int length, int* edges);
 void mordovia_page_take_caption_coverage(std::uint8_t* coverage);
 
 void mordovia_page_show_error_box(const char* caption, const char* text);

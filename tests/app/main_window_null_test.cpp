@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "null/null_peers.h"
+#include "tests/support/application_stand_in.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ protected:
     {
         NullScreen() = {};
         CreateForm1();
-        Form1->ShowInRecordedState();
+        TApplicationStandIn::ShowInRecordedState(*Form1);
     }
     static TNullFormPeer& Window() { return NullWindowOf(*Form1); }
     static std::uint32_t At(int x, int y)

@@ -9,6 +9,7 @@
 #include "qt/qt_form.h"
 #include "region/region_loader.h"
 #include "render/draw_map.h"
+#include "tests/support/application_stand_in.h"
 #include "tests/support/image_canvas.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -55,7 +56,7 @@ protected:
     void Start()
     {
         CreateForm1();
-        Form1->ShowInRecordedState();
+        TApplicationStandIn::ShowInRecordedState(*Form1);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     }
 

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/error_report.h"
 #include "region/region_loader.h"
+#include "tests/support/application_stand_in.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "win32/text_fonts.h"
@@ -55,7 +56,7 @@ protected:
     void Start()
     {
         CreateForm1();
-        Form1->ShowInRecordedState();
+        TApplicationStandIn::ShowInRecordedState(*Form1);
         ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Window()) && GetFocus() == Button(); }));
     }
 
@@ -148,7 +149,7 @@ TEST_F(Win32MainWindow, OnlyTheFourLettersPanAndAltTypesNothing)
 TEST_F(Win32MainWindow, ShortWindowShowsTheFocusedButtonAndItsClickTakesTheScrollBarsAway)
 {
     CreateForm1(false); // in its normal state: 512 x 491, shorter than the button's place
-    Form1->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*Form1);
     ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Window()) && GetFocus() == Button(); }));
     ASSERT_FALSE(IsZoomed(Window()));
     EXPECT_EQ(GetFocus(), Button());
@@ -229,7 +230,7 @@ RECT InkInside(const std::vector<COLORREF>& pixels, HWND button)
 TEST_F(Win32MainWindow, TheButtonsCaptionScalesWithTheButtonAtEveryDensity)
 {
     CreateForm1(false);
-    Form1->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*Form1);
     ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Window()) != FALSE; }));
     ASSERT_EQ(Win32WindowOf(*Form1).ClientDpi(), 96);
     const RECT at96 = InkInside(DrawnButton(Window(), Button(), 0), Button());
@@ -289,7 +290,7 @@ TEST_F(Win32MainWindow, TheFormStartsItsKeyboardCuesAsADialogAndTheKeyboardShows
     CreateForm1();
     const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &RecordCueChanges, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
-    Form1->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*Form1);
     PumpUntil([] { return IsWindowVisible(Window()) != FALSE; });
     const std::vector<WPARAM> atStart = cueChanges;
     SendMessageW(Button(), WM_KEYDOWN, 'A', 1);
@@ -335,7 +336,7 @@ TEST_F(Win32MainWindow, TheApplicationWindowCarriesTheTitleAndOwnsTheForm)
     GetWindowRect(owner, &bounds);
     EXPECT_TRUE(IsRectEmpty(&bounds));
 
-    Form1->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*Form1);
     EXPECT_TRUE(PumpUntil([owner] { return IsWindowVisible(owner) != FALSE; }));
     EXPECT_TRUE(IsWindowVisible(owner));
     SendMessageW(Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -356,7 +357,7 @@ TEST_F(Win32MainWindow, TheApplicationWindowCarriesTheTitleAndOwnsTheForm)
 TEST_F(Win32MainWindow, AMoveToADenserScreenRescalesTheButtonAndTheFonts)
 {
     CreateForm1(false);
-    Form1->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*Form1);
     ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Window()) != FALSE; }));
     const int dpi = Win32WindowOf(*Form1).ClientDpi();
     RECT suggested{100, 50, 100 + 1024, 50 + 982};

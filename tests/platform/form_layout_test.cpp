@@ -1,4 +1,5 @@
 #include "null/null_peers.h"
+#include "tests/support/application_stand_in.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST_F(FormLayout, TheFocusedButtonIsWholeInViewAtTheLeastScroll)
         state.inner = c.inner;
         Make();
         form->ClientAreaResized(TNullFormPeer::Badge());
-        form->ShowInRecordedState();
+        TApplicationStandIn::ShowInRecordedState(*form);
         const std::string at = std::to_string(c.inner.Width) + "x" + std::to_string(c.inner.Height);
         EXPECT_EQ(Scroll().Left, c.scrollLeft) << at;
         EXPECT_EQ(Scroll().Top, c.scrollTop) << at;
@@ -93,7 +94,7 @@ TEST_F(FormLayout, ASizeThatComesAfterTheFocusStillEndsWithTheButtonInView)
         state.inner = {800, 460};
         form->ClientAreaResized(TNullFormPeer::Badge());
     };
-    form->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*form);
     EXPECT_EQ(Scroll().Left, 34);
     EXPECT_EQ(Scroll().Top, 254);
     EXPECT_EQ(ButtonPeer().bounds, (TClientRect{126, 418, 657, 25}));
@@ -103,7 +104,7 @@ TEST_F(FormLayout, OnceShownAResizeKeepsThePositionTheUserHas)
 {
     state.inner = {1000, 500};
     Make();
-    form->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*form);
     TPeers::Of(*form).SetScrollPosition(TScrollAxis::Vertical, 50);
     form->Scrolled(TNullFormPeer::Badge());
     EXPECT_EQ(ButtonPeer().bounds.Top, 622);
@@ -116,7 +117,7 @@ TEST_F(FormLayout, HidingTheFocusedButtonFocusesTheFormAndClearsWhatItAndTheBars
 {
     state.inner = {800, 460};
     Make();
-    form->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*form);
     window->surface.Rows();
     button->SetVisible(false);
     EXPECT_FALSE(ButtonPeer().shown);
@@ -148,7 +149,7 @@ TEST_F(FormLayout, ActivationLeavesAFocusedButtonAloneAndFocusesItOtherwise)
 {
     state.inner = {1000, 800};
     Make();
-    form->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*form);
     state.focus = nullptr; // as after another window took it
     form->Activated(TNullFormPeer::Badge());
     EXPECT_TRUE(ButtonPeer().Focused());
@@ -168,7 +169,7 @@ TEST_F(FormLayout, ADenserScreenScalesTheWindowTheButtonAndItsFont)
         state.inner = {4000, 3000};
         state.dpi = c.dpi;
         Make();
-        form->ShowInRecordedState();
+        TApplicationStandIn::ShowInRecordedState(*form);
         EXPECT_EQ(window->outer, c.outer) << c.dpi;
         EXPECT_EQ(ButtonPeer().bounds, c.button) << c.dpi;
         EXPECT_EQ(ButtonPeer().fontDpi, c.dpi);
@@ -180,7 +181,7 @@ TEST_F(FormLayout, AChangeOfDensityRescalesTheButtonAndTheFonts)
     state.inner = {4000, 3000};
     Make();
     form->SetFont({});
-    form->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*form);
     const int fontsBefore = window->fontsSet;
     form->DensityMayHaveChanged(TNullFormPeer::Badge());
     EXPECT_EQ(window->fontsSet, fontsBefore) << "nothing changed";
@@ -197,7 +198,7 @@ TEST_F(FormLayout, AChangeOfScaleGivesTheGlyphsTheNewScale)
 {
     Make();
     form->SetFont({});
-    form->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*form);
     EXPECT_EQ(window->fontScale, 1);
     state.scale = 2;
     form->DensityMayHaveChanged(TNullFormPeer::Badge());

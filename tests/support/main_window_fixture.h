@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "platform/error_report.h"
 #include "region/region_loader.h"
+#include "tests/support/application_stand_in.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
     {
         const TCurrentDirectory inFixture(dir.Path());
         Form1 = new TForm1();
-        if (raiseCreate) Form1->RaiseCreate();
+        if (raiseCreate) TApplicationStandIn::RaiseCreate(*Form1);
     }
 
     TTempDir dir;

@@ -3,6 +3,7 @@
 
 #include "platform/button.h"
 #include "platform/form.h"
+#include "tests/support/application_stand_in.h"
 #include "web/web_form.h"
 
 #include <emscripten/emscripten.h>
@@ -67,7 +68,7 @@ TEST_F(WebForm, TheFocusedButtonIsWholeInViewAtTheLeastScroll)
     for (const Case& c : cases) {
         Make(c.width, c.height);
         Page().Resized();
-        form->ShowInRecordedState();
+        TApplicationStandIn::ShowInRecordedState(*form);
         const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height);
         EXPECT_EQ(PagePosition(0), c.scrollLeft) << at;
         EXPECT_EQ(PagePosition(1), c.scrollTop) << at;
@@ -80,7 +81,7 @@ TEST_F(WebForm, TheFocusedButtonIsWholeInViewAtTheLeastScroll)
 TEST_F(WebForm, OnceShownAResizeKeepsThePositionTheUserHasAndScrollingMovesTheButton)
 {
     Make(1000, 500);
-    form->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*form);
     EXPECT_EQ(PagePosition(1), 197);
     Page().SetScrollPosition(TScrollAxis::Vertical, 50);
     Page().Scrolled();
@@ -93,7 +94,7 @@ TEST_F(WebForm, OnceShownAResizeKeepsThePositionTheUserHasAndScrollingMovesTheBu
 TEST_F(WebForm, HidingTheFocusedButtonFocusesThePageAndTakesTheScrollBarsAway)
 {
     Make(800, 460);
-    form->ShowInRecordedState();
+    TApplicationStandIn::ShowInRecordedState(*form);
     button->SetVisible(false);
     EXPECT_FALSE(ButtonShown());
     EXPECT_TRUE(PageFocused());
