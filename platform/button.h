@@ -25,10 +25,10 @@ public:
 
     std::function<void()> OnClick;
 
-    // In pixels of a 96-dpi screen; Left and Top count from the form's
+    // Places the button, in pixels of a 96-dpi screen; Left and Top count from the form's
     // stored scroll position. The button shows once placed.
     void SetBounds(int left, int top, int width, int height);
-    // UTF-8.
+    // Takes the caption in UTF-8.
     void SetCaption(const std::string& caption);
     void SetFont(const TFontDescription& font);
     void SetVisible(bool visible);
@@ -37,7 +37,7 @@ public:
     void Click(TBadge<TButtonPeer>);
     void FocusEntered(TBadge<TButtonPeer>);
 
-    // Placed and not hidden.
+    // Says whether the button is placed and not hidden.
     bool Shown() const { return placed_ && visible_; }
     const TClientRect& StoredBounds() const { return storedBounds_; }
     void DensityChanged(TBadge<TForm>);

@@ -43,9 +43,9 @@ public:
     // Once for every character typed while the window itself has the focus.
     std::function<void(char& key)> OnKeyPress;
 
-    // UTF-8.
+    // Takes the title in UTF-8.
     void SetCaption(const std::string& caption);
-    // The outer bounds, frame included, in pixels of a 96-dpi screen.
+    // Sets the outer bounds, frame included, in pixels of a 96-dpi screen.
     void SetBounds(int left, int top, int width, int height);
     void SetColor(TColor color);
     void SetFont(const TFontDescription& font);
@@ -62,7 +62,7 @@ public:
     // Draws in device pixels, with the window's font scaled to the screen.
     TCanvas& Canvas();
 
-    // A new button on the form, owned by it.
+    // Adds a button to the form, which owns it.
     TButton& AddButton();
 
     // What the creating application does: raises the creation event, and
@@ -84,8 +84,8 @@ public:
     void CharacterTyped(TBadge<TFormPeer>, char16_t character);
     // The surface with everything drawn so far on it, for a peer that reads it.
     void BringSurfaceUpToDate(TBadge<TFormPeer>);
-    // For a paint: the surface up to date, and the areas that changed since
-    // the last paint, which the paint then copies to the screen.
+    // For a paint: brings the surface up to date and returns the areas that
+    // changed since the last paint, which the paint then copies to the screen.
     TDamageList TakeUnshown(TBadge<TFormPeer>);
 
     // What the form's buttons tell it.
@@ -96,7 +96,7 @@ public:
 
     TClientRect ClientBoundsOf(const TButton& control) const;
     int ClientDpi() const { return clientDpi_; }
-    // The device pixels that show any of the client rectangle.
+    // Returns the device pixels that show any of the client rectangle.
     TSurfaceRect ToSurfacePixels(const TClientRect& area) const;
     // For the backend and the form's controls, through TPeers.
     TFormPeer& Peer(TBadge<TPeers>);

@@ -73,10 +73,10 @@ public:
     // now: the screen's scale where the system lays windows out in 96-dpi
     // units, 1 where client units are the screen's own pixels.
     virtual double DeviceScale() const = 0;
-    // The size of the window's screen, in client units.
+    // Returns the size of the window's screen, in client units.
     virtual TClientSize ScreenSize() const = 0;
     virtual void SetCaption(const std::string& caption) = 0;
-    // The outer bounds, frame included, in client units.
+    // Moves the window to its outer bounds, frame included, in client units.
     virtual void SetBounds(const TClientRect& outer) = 0;
     // The glyph source writes in this font from now on, at that many device
     // pixels a client unit, in that colour (one of the surface's pixels).
@@ -92,7 +92,7 @@ public:
     virtual int ScrollPosition(TScrollAxis axis) const = 0;
     virtual void SetScrollPosition(TScrollAxis axis, int position) = 0;
 
-    // The retained surface, in device pixels, and what the form's canvas
+    // Return the retained surface, in device pixels, and what the form's canvas
     // draws on it with: the system's glyphs and colours.
     virtual TPixelHost& PixelHost() = 0;
     virtual TGlyphSource& Glyphs() = 0;

@@ -29,9 +29,10 @@ struct TBackend {
     std::string (*ProgramPath)(int argc, char** argv);
     std::unique_ptr<TApplicationPeer> (*MakeApplicationPeer)(int argc, char** argv);
     std::unique_ptr<TFormPeer> (*MakeFormPeer)(TForm& form);
-    // The system's modal message box with a stop icon and one OK button.
+    // Shows the system's modal message box with a stop icon and one OK button.
     void (*ShowErrorBox)(const TErrorReport& report);
-    // Lower case by the system's own rules, which know every script.
+    // Returns the text in lower case by the system's own rules, which know
+    // every script.
     std::u16string (*ToLowerCase)(std::u16string_view text);
     // The byte a typed character is in the system's single-byte code page,
     // if the code page has it: what the form's key handler is given.

@@ -19,10 +19,10 @@ public:
 
     TBrush Brush;
 
-    // Closed from the last point to the first, filled by the even-odd rule;
-    // an empty list draws nothing.
+    // Draws the polygon closed from the last point to the first, filled by
+    // the even-odd rule; an empty list draws nothing.
     virtual void Polygon(std::span<const TPoint> points) = 0;
-    // The polygon through the map points, each less (ox, oy) in wrapping
+    // Draws the polygon through the map points, each less (ox, oy) in wrapping
     // 32-bit arithmetic. A canvas may keep the points themselves rather
     // than a copy, so they must stay as they are, where they are, for as
     // long as the canvas lives. By default the shifted points are written
@@ -39,7 +39,7 @@ public:
     // The ellipse inscribed in the box; it covers the columns x1 .. x2 - 1
     // and the rows y1 .. y2 - 1, outline included.
     virtual void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
-    // The font's cell height in pixels.
+    // Returns the font's cell height in pixels.
     virtual int TextHeight(std::string_view text) = 0;
     // The text's cell has its top-left corner at (x, y). A solid brush fills
     // the cell first; a clear one leaves everything but the glyphs alone.

@@ -98,7 +98,7 @@ private:
     std::vector<TPoint> points_;
     std::vector<char> bytes_;
     TSurfaceRect bounds_;
-    // Every coordinate the commands hold, inclusive.
+    // Holds every coordinate the commands hold, edges inclusive.
     TSurfaceRect coordinates_;
     const TDrawList* base_ = nullptr;
     std::size_t matched_ = 0;

@@ -13,15 +13,15 @@
 // moved, wherever it lies.
 class TDrawTarget : public TCanvas {
 public:
-    // The surface's pixels, from (0, 0).
+    // Returns the rectangle of the surface's pixels, from (0, 0).
     virtual TSurfaceRect Extent() const = 0;
-    // The area to the surface's background colour.
+    // Clears the area to the surface's background colour.
     virtual void FillBackground(const TSurfaceRect& area) = 0;
     // No pixel outside this changes when the text is written at (x, y)
     // with a brush of that style.
     virtual TSurfaceRect TextBounds(std::int32_t x, std::int32_t y, std::string_view text, TBrushStyle style) = 0;
 
-    // The surface's rows, made if they were not yet.
+    // Returns the surface's rows, making them if they were not made yet.
     virtual TPixelSurface Rows() = 0;
     // Drawing, filling and Extent go to these rows, a picture the frame
     // keeps, instead of the surface; with none, to the surface again.

@@ -18,7 +18,7 @@ class TGlyphSource {
 public:
     virtual ~TGlyphSource() = default;
 
-    // In device pixels.
+    // Returns the font's cell height in device pixels.
     virtual int CellHeight() = 0;
     virtual TCaptionPixels Rasterize(std::string_view text) = 0;
     // Writes the caption with its cell's top-left corner at (x, y), cut to

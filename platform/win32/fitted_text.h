@@ -24,7 +24,7 @@ public:
     TFittedText& operator=(const TFittedText&) = delete;
     ~TFittedText();
 
-    // From the text cell's top-left corner.
+    // Returns the ink's box, counted from the text cell's top-left corner.
     const RECT& Ink() const { return ink_; }
     void WriteAt(HDC dc, int x, int y) const;
 

@@ -20,7 +20,7 @@ public:
 
     std::unique_ptr<TButtonPeer> MakeButtonPeer(TButton& button) override;
     int ClientDpi() const override { return dpi_; }
-    // Client units are the surface's pixels.
+    // Returns 1: client units are the surface's pixels.
     double DeviceScale() const override { return 1; }
     TClientSize ScreenSize() const override;
     void SetCaption(const std::string& caption) override;

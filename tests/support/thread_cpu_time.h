@@ -3,7 +3,7 @@
 #include <chrono>
 
 #ifdef _WIN32
-#include <windows.h>
+#include "win32/win32_api.h" // windows.h without its TextOut macro, which would rename the canvas's own
 #else
 #include <ctime>
 #endif

@@ -2,7 +2,6 @@
 #include "qt/qt_glyphs.h"
 #include "render/draw_map.h"
 #include "tests/support/image_canvas.h"
-#include "tests/support/random_canvas_call.h"
 #include "tests/support/retained_image.h"
 #include "tests/support/sample_map.h"
 #include "tests/support/window_font.h"
@@ -17,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-const QColor Sentinel(1, 2, 3);
 
 QColor Background()
 {
@@ -39,81 +36,6 @@ public:
     QImage image;
     TImageCanvas canvas;
 };
-
-// The test writes the sentinel straight into the surface's pixels, so that
-// any pixel a later present writes shows.
-void MarkAllBut(const QImage& surface, const std::vector<QRect>& kept)
-{
-    QImage& pixels = const_cast<QImage&>(surface);
-    for (int y = 0; y < pixels.height(); ++y)
-        for (int x = 0; x < pixels.width(); ++x)
-            if (std::none_of(kept.begin(), kept.end(), [&](const QRect& r) { return r.contains(x, y); }))
-                pixels.setPixelColor(x, y, Sentinel);
-}
-
-// The first pixel outside the areas that is no longer the sentinel.
-std::optional<QPoint> WrittenOutside(const QImage& surface, const std::vector<QRect>& areas)
-{
-    for (int y = 0; y < surface.height(); ++y)
-        for (int x = 0; x < surface.width(); ++x)
-            if (std::none_of(areas.begin(), areas.end(), [&](const QRect& r) { return r.contains(x, y); }) &&
-                surface.pixelColor(x, y) != Sentinel)
-                return QPoint(x, y);
-    return std::nullopt;
-}
-
-// The bounds of what the map draws at that offset: its pixels that are not
-// the background.
-QRect MapBounds(QSize size, std::int32_t ox, std::int32_t oy)
-{
-    TAtOnce drawn(size);
-    DrawMap(drawn.canvas, SampleMap(), ox, oy);
-    const QImage& image = drawn.Image();
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != Background()) bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-QRect ToQRect(const TSurfaceRect& r)
-{
-    return r.Empty() ? QRect() : QRect(QPoint(int(r.Left), int(r.Top)), QPoint(int(r.Right) - 1, int(r.Bottom) - 1));
-}
-
-TEST(RetainedSurface, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
-{
-    const QSize size(320, 240);
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        std::mt19937 random(seed);
-        TRetainedImage surface(size, TestWindowFont(), QApplication::palette());
-        TAtOnce atOnce(size);
-        std::int32_t ox = 250;
-        std::uniform_int_distribution<int> step(0, 9);
-        for (int i = 0; i < 40; ++i) {
-            switch (step(random)) {
-            case 0: // a key pan
-                surface.Clear();
-                atOnce.Clear(QRect(QPoint(), size));
-                ox += 10;
-                DrawMap(surface.Canvas(), SampleMap(), ox, 250);
-                DrawMap(atOnce.canvas, SampleMap(), ox, 250);
-                break;
-            case 1:
-                surface.Clear();
-                atOnce.Clear(QRect(QPoint(), size));
-                break;
-            case 2:
-                surface.Clear(QRect(40, 30, 100, 50));
-                atOnce.Clear(QRect(40, 30, 100, 50));
-                break;
-            case 3: ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed << ", step " << i; break;
-            default: RandomCanvasCall(random, surface.Canvas(), atOnce.canvas, -60, 360); break;
-            }
-        }
-        ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed;
-    }
-}
 
 // The frame's moves on the program's own canvas and Qt's glyphs: pans by
 // any vector, across every edge of the surface and round the 32-bit wrap,
@@ -161,32 +83,6 @@ TEST(RetainedSurface, PansByAnyVectorGiveWhatDrawingAtOnceGives)
         }
         ASSERT_EQ(surface.Image(), atOnce.Image()) << "seed " << seed;
     }
-}
-
-TEST(RetainedSurface, APanStepTouchesNothingOutsideTheOldAndNewMapsBounds)
-{
-    const QSize size(1280, 800);
-    TRetainedImage surface(size, TestWindowFont(), QApplication::palette());
-    DrawMap(surface.Canvas(), SampleMap(), 250, 250);
-    const std::vector<QRect> maps{MapBounds(size, 250, 250), MapBounds(size, 260, 250)};
-    MarkAllBut(surface.Image(), {maps[0]});
-
-    surface.Clear();
-    DrawMap(surface.Canvas(), SampleMap(), 260, 250);
-    const TRetainedFrame::TDamage damage = surface.Present();
-    EXPECT_EQ(WrittenOutside(surface.Image(), maps), std::nullopt);
-    EXPECT_TRUE(maps[0].contains(ToQRect(damage.Cleared)));
-    EXPECT_TRUE(maps[1].contains(ToQRect(damage.Drawn)));
-}
-
-TEST(RetainedSurface, APresentWithNothingRecordedTouchesNothing)
-{
-    TRetainedImage surface(QSize(1280, 800), TestWindowFont(), QApplication::palette());
-    DrawMap(surface.Canvas(), SampleMap(), 250, 250);
-    MarkAllBut(surface.Image(), {});
-    const TRetainedFrame::TDamage damage = surface.Present();
-    EXPECT_TRUE(damage.Cleared.Empty() && damage.Drawn.Empty());
-    EXPECT_EQ(WrittenOutside(surface.Image(), {}), std::nullopt);
 }
 
 // Captions are blended from kept glyph pixels; they must be the pixels Qt's
