@@ -3,14 +3,8 @@
 # and 200 % scaling set it. The window and the button scale; the map stays
 # in device pixels.
 #   e2e_dpi_test.sh PROGRAM
-set -uo pipefail
-PROGRAM=$(realpath "$1")
-HERE=$(dirname "$(realpath "$0")")
-source "$HERE/x_session.sh"
-source "$HERE/fixture.sh"
-source "$HERE/checks.sh"
+source "$(dirname "$(realpath "$0")")/e2e_start.sh" "$1"
 
-WORK=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
 
 # The bounding box of the teal pixels, as "LEFT TOP RIGHT BOTTOM".

@@ -5,14 +5,8 @@
 # place where there is room), and a click on it draws the map. The Windows
 # program (.exe) runs under Wine.
 #   e2e_screen_sizes_test.sh PROGRAM
-set -uo pipefail
-PROGRAM=$(realpath "$1")
-HERE=$(dirname "$(realpath "$0")")
-source "$HERE/x_session.sh"
-source "$HERE/fixture.sh"
-source "$HERE/checks.sh"
+source "$(dirname "$(realpath "$0")")/e2e_start.sh" "$1"
 
-WORK=$(mktemp -d)
 LAUNCH=()
 WINE=
 if [[ "$PROGRAM" == *.exe ]]; then

@@ -2,15 +2,9 @@
 # End to end: the real program in a directory of region files, on a real X
 # server with a window manager, driven by real X input.
 #   e2e_test.sh PROGRAM
-set -uo pipefail
-PROGRAM=$(realpath "$1")
-HERE=$(dirname "$(realpath "$0")")
-source "$HERE/x_session.sh"
-source "$HERE/fixture.sh"
-source "$HERE/checks.sh"
+source "$(dirname "$(realpath "$0")")/e2e_start.sh" "$1"
 source "$HERE/held_keys.sh"
 
-WORK=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
 
 start_x_session || { echo "FAILED: no X session"; exit 1; }

@@ -3,15 +3,9 @@
 # on a headless sway, driven by keys from wtype and clicks of sway's seat
 # cursor. The same checks as on X11, where Wayland lets a program see them.
 #   e2e_wayland_test.sh PROGRAM
-set -uo pipefail
-PROGRAM=$(realpath "$1")
-HERE=$(dirname "$(realpath "$0")")
-source "$HERE/x_session.sh"
+source "$(dirname "$(realpath "$0")")/e2e_start.sh" "$1"
 source "$HERE/wayland_session.sh"
-source "$HERE/fixture.sh"
-source "$HERE/checks.sh"
 
-WORK=$(mktemp -d)
 trap 'stop_wayland_session; rm -rf "$WORK"' EXIT
 start_wayland_session || { echo "FAILED: sway did not start"; exit 1; }
 

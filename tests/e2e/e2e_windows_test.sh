@@ -3,16 +3,10 @@
 # region files, on a real X server with a window manager, driven by real X
 # input, in a Wine prefix of its own.
 #   e2e_windows_test.sh PROGRAM.exe
-set -uo pipefail
-PROGRAM=$(realpath "$1")
-HERE=$(dirname "$(realpath "$0")")
-source "$HERE/x_session.sh"
-source "$HERE/fixture.sh"
-source "$HERE/checks.sh"
+source "$(dirname "$(realpath "$0")")/e2e_start.sh" "$1"
 source "$HERE/held_keys.sh"
 source "$HERE/../wine/wine_session.sh"
 
-WORK=$(mktemp -d)
 # A prefix of its own: in a session's, shared with the tests that run
 # beside this one, the restore after a minimize was seen to be lost.
 start_wine "$WORK/prefix"

@@ -62,6 +62,17 @@ class SystemRetainedFrame : public testing::Test {
 protected:
     static constexpr std::uint32_t Background = 0x00FF00, Sentinel = 0x010203;
 
+    // The case's map drawn at (250, 250) on a surface of its own, presented.
+    struct TPresentedMap {
+        explicit TPresentedMap(const TFrameCase& c) : Surface(c.Width, c.Height, Background), Frame(Surface.Canvas())
+        {
+            DrawMap(Frame.Canvas(), c.Map, 250, 250);
+            Frame.Present();
+        }
+        TKit Surface;
+        TRetainedFrame Frame;
+    };
+
     // The pixels outside the areas, each counted from the surface's rows.
     static std::vector<std::uint32_t> Outside(TKit& kit, const std::vector<TPixelBox>& areas)
     {
@@ -150,10 +161,9 @@ TYPED_TEST_P(SystemRetainedFrame, APresentAtAnyPointGivesWhatDrawingAtOnceGives)
 TYPED_TEST_P(SystemRetainedFrame, APanStepWritesOnlyWhereItSaysWithinTheOldAndNewMapsBounds)
 {
     for (const TFrameCase& c : FrameCases()) {
-        TypeParam surface(c.Width, c.Height, this->Background);
-        TRetainedFrame frame(surface.Canvas());
-        DrawMap(frame.Canvas(), c.Map, 250, 250);
-        frame.Present();
+        typename TestFixture::TPresentedMap presented(c);
+        TypeParam& surface = presented.Surface;
+        TRetainedFrame& frame = presented.Frame;
         const std::vector<TPixelBox> maps{this->MapBounds(c, 250, 250), this->MapBounds(c, 260, 250)};
 
         frame.Clear();
@@ -175,10 +185,9 @@ TYPED_TEST_P(SystemRetainedFrame, APanStepWritesOnlyWhereItSaysWithinTheOldAndNe
 TYPED_TEST_P(SystemRetainedFrame, APresentWithNothingRecordedTouchesNothing)
 {
     for (const TFrameCase& c : FrameCases()) {
-        TypeParam surface(c.Width, c.Height, this->Background);
-        TRetainedFrame frame(surface.Canvas());
-        DrawMap(frame.Canvas(), c.Map, 250, 250);
-        frame.Present();
+        typename TestFixture::TPresentedMap presented(c);
+        TypeParam& surface = presented.Surface;
+        TRetainedFrame& frame = presented.Frame;
         FillPixels(surface.Rows(), this->Sentinel);
         const TRetainedFrame::TDamage none = frame.Present();
         EXPECT_TRUE(none.Cleared.Empty() && none.Drawn.Empty()) << c.Name;

@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {until} = require('./devtools.js');
 const {
-  assert, startSession, Black, Red, White, centreOf, drawn, openFolder, openPage, press, session,
+  assert, startSession, Black, Red, White, centreOf, drawn, openDrawnMap, openFolder, openPage, press, session,
 } = require('./page_session.js');
 
 startSession();
@@ -81,11 +81,7 @@ test('on a detailed map, 20 presses of d sent at once move it exactly 200 pixels
 });
 
 test('a press on "Open a folder…" released over the map, and a chooser cancelled, leave the keys working', async () => {
-  const page = await openPage();
-  await openFolder(page, path.join(session.work, 'map'));
-  await page.shown();
-  await page.key(' ', {code: 'Space', keyCode: 32});
-  await drawn(page, 250, 680);
+  const page = await openDrawnMap();
   const label = await centreOf(page, '.open-folder');
   await page.send('Input.dispatchMouseEvent', {type: 'mousePressed', x: label.x, y: label.y, button: 'left', clickCount: 1});
   await page.send('Input.dispatchMouseEvent', {type: 'mouseMoved', x: 600, y: 400, button: 'left'});

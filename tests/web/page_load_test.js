@@ -15,6 +15,14 @@ const {
 
 startSession();
 
+// The fixture map in a folder of its own, with region 2 claiming `count` points.
+function folderWithManyPoints(name, count) {
+  const folder = path.join(session.work, name);
+  makeFixture(folder);
+  fs.writeFileSync(path.join(folder, 'raion2.krd'), `Many\r\nMany\r\n340 300\r\n${count}\r\n`);
+  return folder;
+}
+
 test('a folder without raion7.krd reports "File not found." before the form, then draws districts 1 to 6', async () => {
   const page = await openPage();
   await openFolder(page, path.join(session.work, 'missing'));
@@ -137,9 +145,7 @@ test('a folder named raion5.krd in the picked one is "File access denied.", as a
 // 200 000 000 points need 1 600 MB: more than half of what the page's
 // memory can grow to, which a list of points may take.
 test('a vertex count beyond what the page can draw ends the load with "Out of memory.", and the map draws and pans', async () => {
-  const folder = path.join(session.work, 'too-many');
-  makeFixture(folder);
-  fs.writeFileSync(path.join(folder, 'raion2.krd'), 'Many\r\nMany\r\n340 300\r\n200000000\r\n');
+  const folder = folderWithManyPoints('too-many', 200000000);
   const page = await openPage();
   await openFolder(page, folder);
   assert.deepEqual(await report(page), {title: 'mordovia-map', text: 'Out of memory.'});
@@ -152,9 +158,7 @@ test('a vertex count beyond what the page can draw ends the load with "Out of me
 });
 
 test('a vertex count the page can hold loads, draws and pans with no report', async () => {
-  const folder = path.join(session.work, 'many');
-  makeFixture(folder);
-  fs.writeFileSync(path.join(folder, 'raion2.krd'), 'Many\r\nMany\r\n340 300\r\n20000000\r\n');
+  const folder = folderWithManyPoints('many', 20000000);
   const page = await openPage();
   await openFolder(page, folder);
   await page.shown(longWorkMs);
@@ -187,11 +191,7 @@ test('the largest vertex count the page takes loads, draws and pans; one more en
   const largest = largestList(heap);
   assert.ok(largest > 100000000, `${largest} points`);
   t.diagnostic(`the largest list: ${largest} points`);
-  for (const [name, count] of [['largest', largest], ['beyond-largest', largest + 1]]) {
-    makeFixture(path.join(session.work, name));
-    fs.writeFileSync(path.join(session.work, name, 'raion2.krd'), `Many\r\nMany\r\n340 300\r\n${count}\r\n`);
-  }
-  await openFolder(page, path.join(session.work, 'largest'));
+  await openFolder(page, folderWithManyPoints('largest', largest));
   await page.shown(longWorkMs);
   assert.equal((await page.evaluate('window.heapAtRegion2')).at(-1), heap, 'the same start');
   assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
@@ -199,7 +199,7 @@ test('the largest vertex count the page takes loads, draws and pans; one more en
   await until(() => exactDiscAt(page, 250, 680), 'the map', longWorkMs);
   await press(page, 'a');
   await until(() => exactDiscAt(page, 240, 680), 'the pan', longWorkMs);
-  await openFolder(page, path.join(session.work, 'beyond-largest'));
+  await openFolder(page, folderWithManyPoints('beyond-largest', largest + 1));
   assert.deepEqual(await report(page), {title: 'mordovia-map', text: 'Out of memory.'});
   assert.equal((await page.evaluate('window.heapAtRegion2')).at(-1), heap, 'the same start');
   await closeReport(page);

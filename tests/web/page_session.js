@@ -122,6 +122,16 @@ function fontHeight(page, pixels) {
 const keyCodes = {a: 65, d: 68, w: 87, s: 83, x: 88};
 const press = (page, letter) => page.key(letter, {code: `Key${letter.toUpperCase()}`, keyCode: keyCodes[letter]});
 
+// A page on the fixture map, drawn by Space: region 1's disc at (250, 680).
+async function openDrawnMap() {
+  const page = await openPage();
+  await openFolder(page, path.join(session.work, 'map'));
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+  return page;
+}
+
 // The sample map's region 1 marker, as its file gives it.
 function sampleMapMarker() {
   return fs.readFileSync(path.join(sampleMapDir, 'raion1.krd'), 'latin1').split('\r\n')[2].split(' ').map(Number);
@@ -155,5 +165,5 @@ function centreOf(page, selector) {
 }
 module.exports = {
   Black, Red, White, accessibleNodes, assert, centreOf, closeReport, drawn, exactDiscAt, fontHeight, longWorkMs,
-  makeFixture, openFolder, openPage, press, report, sampleMapDir, sampleMapMarker, session, siteDir, startSession,
+  makeFixture, openDrawnMap, openFolder, openPage, press, report, sampleMapDir, sampleMapMarker, session, siteDir, startSession,
 };

@@ -10,7 +10,7 @@ const path = require('node:path');
 const {decodePng} = require('./png.js');
 const {until} = require('./devtools.js');
 const {
-  assert, startSession, Black, Red, White, accessibleNodes, centreOf, drawn, fontHeight, openFolder, openPage, press, report, session,
+  assert, startSession, Black, Red, White, accessibleNodes, centreOf, drawn, fontHeight, openDrawnMap, openFolder, openPage, press, report, session,
 } = require('./page_session.js');
 
 startSession();
@@ -29,11 +29,7 @@ test('at a device pixel ratio of 2 markers stand at their device pixel, the disc
 });
 
 test('the map survives resizing and zooming the page', async () => {
-  const page = await openPage();
-  await openFolder(page, path.join(session.work, 'map'));
-  await page.shown();
-  await page.key(' ', {code: 'Space', keyCode: 32});
-  await drawn(page, 250, 680);
+  const page = await openDrawnMap();
   await page.send('Emulation.setDeviceMetricsOverride', {width: 800, height: 600, deviceScaleFactor: 1, mobile: false});
   await until(() => page.evaluate('innerWidth === 800'), 'the smaller viewport');
   await page.send('Emulation.setDeviceMetricsOverride', {width: 1920, height: 1080, deviceScaleFactor: 1, mobile: false});
