@@ -53,8 +53,9 @@ NAMED_LAYERS = {
     SYSTEM_PART: ("platform/error_report", "platform/program_name", "platform/backend/system"),
 }
 
-# Each backend's own window system, which it alone may include.
-TOOLKIT_OF = {"platform/qt": "Qt", "platform/win32": "Windows", "platform/web": "emscripten"}
+# Each backend's own window system, which it alone may include, and the
+# system under it (Qt's runs on Linux).
+TOOLKIT_OF = {"platform/qt": ("Qt", "POSIX"), "platform/win32": ("Windows",), "platform/web": ("emscripten",)}
 
 SYSTEM_HEADERS = (
     ("Qt", re.compile(r"Q[A-Za-z]+(/.*)?$|xcb/")),
@@ -91,7 +92,7 @@ def layer_of(relative, backends):
 
 def allowed(layer, backends):
     if layer in backends:
-        return set(NEUTRAL_FACE) | {TOOLKIT_OF.get(layer, layer)}
+        return set(NEUTRAL_FACE) | set(TOOLKIT_OF.get(layer, ()))
     return set(ARROWS.get(layer, ())) | {layer}
 
 
@@ -135,7 +136,7 @@ def include_faults(source, backends):
 
 
 def unused_arrows(used, backends):
-    toolkits = {(BACKEND, TOOLKIT_OF[b]) for b in backends if b in TOOLKIT_OF}
+    toolkits = {(BACKEND, system) for b in backends for system in TOOLKIT_OF.get(b, ())}
     table = {(layer, target) for layer, targets in ARROWS.items() for target in targets}
     return sorted(table - used - toolkits)
 

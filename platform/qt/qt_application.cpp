@@ -2,6 +2,7 @@
 
 #include "backend/system.h"
 #include "platform/program_name.h"
+#include "qt/display_probe.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -62,23 +62,6 @@ private:
     std::vector<char*> argv_;
     QApplication qt_;
 };
-
-bool IsSet(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
-// Whether the platform plug-in Qt will pick has a display to connect to.
-bool HasADisplay()
-{
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    const std::string_view platform = chosen != nullptr ? chosen : "";
-    if (platform.empty()) return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
-    if (platform.starts_with("xcb")) return IsSet("DISPLAY");
-    if (platform.starts_with("wayland")) return IsSet("WAYLAND_DISPLAY");
-    return true; // offscreen and the like need none
-}
 
 } // namespace
 
