@@ -6,6 +6,7 @@
 #include "backend/system.h"
 #include "pixel/pixel_host.h"
 #include "pixel/pixel_palette.h"
+#include "pixel/readable_palette.h"
 #include "platform/button.h"
 #include "platform/error_report.h"
 
@@ -15,10 +16,11 @@
 TForm::TForm() : TForm(ThisBackend().MakeFormPeer(*this)) {}
 
 // The surface starts the size of the screen, so that no resize of the
-// window within it grows the surface.
+// window within it grows the surface. The map is drawn in colours its
+// captions read in, whatever the desktop's scheme.
 TForm::TForm(std::unique_ptr<TFormPeer> peer)
     : peer_(std::move(peer)),
-      drawing_(std::make_unique<TDrawing>(peer_->PixelHost(), peer_->Glyphs(), peer_->Palette())),
+      drawing_(std::make_unique<TDrawing>(peer_->PixelHost(), peer_->Glyphs(), ReadableOnTheMap(peer_->Palette()))),
       clientDpi_(peer_->ClientDpi()),
       deviceScale_(peer_->DeviceScale())
 {

@@ -30,6 +30,9 @@ struct TNullScreen {
     int dpi = 96;
     double scale = 1;
     TClientSize screen{1280, 1024};
+    // The desktop's colours; window text is not black, so that a colour
+    // taken from it shows.
+    TPixelPalette palette{TPixelPalette::TOrder::Xrgb, 0xFF000000, 0xFFF0F0F0, 0xFF102030};
     const void* focus = nullptr; // a button peer, the screen itself (the form), or nothing
     // What Show does, as a window system might order it.
     std::function<void()> onShow;
@@ -116,8 +119,7 @@ public:
     void SetScrollPosition(TScrollAxis axis, int position) override;
     TPixelHost& PixelHost() override { return surface; }
     TGlyphSource& Glyphs() override { return glyphs_; }
-    // Window text is not black, so that a colour taken from it shows.
-    TPixelPalette Palette() const override { return {TPixelPalette::TOrder::Xrgb, 0xFF000000, 0xFFF0F0F0, 0xFF102030}; }
+    TPixelPalette Palette() const override { return screen_.palette; }
     void SetBackground(std::uint32_t pixel) override { background = pixel; }
     void GrowSurface(std::int64_t width, std::int64_t height) override;
     // A real system paints these areas soon; here they wait for Present.

@@ -1,6 +1,7 @@
 #include "app/form1_description.h"
 #include "app/main_window.h"
 #include "pixel/growing_surface.h"
+#include "pixel/readable_palette.h"
 #include "platform/error_report.h"
 #include "platform/program_name.h"
 #include "qt/device_pixels.h"
@@ -358,6 +359,30 @@ TEST_F(MainWindow, CaptionsAreWrittenInTheFontsColour)
     Type(Qt::Key_D, "d");
     Type(Qt::Key_A, "a");
     EXPECT_TRUE(redInk());
+}
+
+// Under a dark desktop palette the map takes the classic light colours:
+// region 1's caption, over its white polygon, reads at 4.5 : 1 or better,
+// and so would the others over the background.
+TEST_F(MainWindow, UnderADarkPaletteTheCaptionsRead)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xF2, 0xF2, 0xF1));
+    dark.setColor(QPalette::ButtonText, QColor(0xF2, 0xF2, 0xF1));
+    QApplication::setPalette(dark);
+    StartAndClick();
+    const TPixelPalette surface{TPixelPalette::TOrder::Xrgb, 0xFF000000, 0, 0};
+    std::uint32_t darkest = 0xFFFFFFFF;
+    for (int y = 667; y < 680; ++y)
+        for (int x = 253; x < 300; ++x)
+            if (qGray(At(x, y).rgb()) < qGray(darkest)) darkest = At(x, y).rgb();
+    QApplication::setPalette(light);
+    EXPECT_GE(ContrastOf(surface, darkest, 0xFFFFFFFF), 4.5) << std::hex << darkest;
+    EXPECT_EQ(BackgroundOf(Window()), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_GE(ContrastOf(surface, darkest, BackgroundOf(Window()).rgb()), 4.5);
 }
 
 TEST_F(MainWindow, ARegionOfTwentyMillionVerticesDrawsAndPans)

@@ -7,6 +7,7 @@
 #include "pixel/glyph_source.h"
 #include "pixel/pixel_canvas.h"
 #include "pixel/pixel_host.h"
+#include "pixel/readable_palette.h"
 #include "render/draw_map.h"
 
 #include "tests/support/fixed_sequence.h"
@@ -106,6 +107,41 @@ TEST(PixelPalette, PutsEachChannelWhereItsSurfaceKeepsIt)
         EXPECT_EQ(xrgb.Pixel(c.colour), c.inXrgb);
         EXPECT_EQ(xbgr.Pixel(c.colour), c.inXbgr);
     }
+}
+
+// The map keeps the desktop's colours where its window text reads at
+// 4.5 : 1 on white and on the button face, in either channel order; a dark
+// or high-contrast scheme, or a light one whose text reads poorly, gives
+// the classic light ones.
+TEST(ReadablePalette, KeepsTheDesktopsColoursOnlyWhereTheCaptionsReadInThem)
+{
+    struct Case {
+        const char* scheme;
+        std::uint32_t face, text; // 0xRRGGBB
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"Qt's light Fusion", 0xEFEFEF, 0x000000, true},
+          Case{"the classic Windows one", 0xD4D0C8, 0x000000, true},
+          Case{"high contrast, white", 0xFFFFFF, 0x000000, true}, Case{"Adwaita dark", 0x353535, 0xF2F2F1, false},
+          Case{"Breeze dark", 0x31363B, 0xFCFCFC, false}, Case{"high contrast, black", 0x000000, 0xFFFFFF, false},
+          Case{"light, with grey text", 0xDDDDDD, 0x999999, false}}) {
+        for (const auto order : {TPixelPalette::TOrder::Xrgb, TPixelPalette::TOrder::Xbgr}) {
+            TPixelPalette desktop{order, 0xFF000000, 0, 0};
+            desktop.ButtonFace = desktop.Pixel(c.face >> 16 & 0xFF, c.face >> 8 & 0xFF, c.face & 0xFF);
+            desktop.WindowText = desktop.Pixel(c.text >> 16 & 0xFF, c.text >> 8 & 0xFF, c.text & 0xFF);
+            const TPixelPalette map = ReadableOnTheMap(desktop);
+            const bool xrgb = order == TPixelPalette::TOrder::Xrgb;
+            EXPECT_EQ(map.ButtonFace, c.kept ? desktop.ButtonFace : 0xFFF0F0F0) << c.scheme << ", xrgb " << xrgb;
+            EXPECT_EQ(map.WindowText, c.kept ? desktop.WindowText : 0xFF000000) << c.scheme << ", xrgb " << xrgb;
+            EXPECT_GE(ContrastOf(map, map.WindowText, map.Pixel(clWhite)), 4.5) << c.scheme;
+            EXPECT_GE(ContrastOf(map, map.WindowText, map.ButtonFace), 4.5) << c.scheme;
+            EXPECT_EQ(map.Order, order);
+        }
+    }
+    const TPixelPalette any;
+    EXPECT_DOUBLE_EQ(ContrastOf(any, any.Pixel(clBlack), any.Pixel(clWhite)), 21);
+    EXPECT_DOUBLE_EQ(ContrastOf(any, any.Pixel(clRed), any.Pixel(clRed)), 1);
 }
 
 class PixelCanvasCaptions : public testing::Test {

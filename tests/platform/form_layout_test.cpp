@@ -245,6 +245,20 @@ TEST_F(FormLayout, CaptionsAreWrittenInTheFontsColour)
     EXPECT_EQ(window->fontColour, 0xFFFF0000U);
 }
 
+// Under a desktop scheme whose window text would not read on the map (a
+// dark one here), the map's background and captions take the classic light
+// colours; a fixed colour stays as it is.
+TEST_F(FormLayout, UnderADarkSchemeTheMapsCaptionsAndBackgroundAreTheClassicLightOnes)
+{
+    state.palette = {TPixelPalette::TOrder::Xrgb, 0xFF000000, 0xFF353535, 0xFFF2F2F1};
+    Make();
+    EXPECT_EQ(window->background, 0xFFF0F0F0U) << "the form's button face";
+    form->SetFont({"MS Sans Serif", -11});
+    EXPECT_EQ(window->fontColour, 0xFF000000U) << "window text";
+    form->SetFont({"MS Sans Serif", -11, false, false, clRed});
+    EXPECT_EQ(window->fontColour, 0xFFFF0000U);
+}
+
 // A screen reader is told what the client area's drawing writes, once for
 // each drawing that writes other texts, and not for a move of it.
 TEST_F(FormLayout, ThePeerIsToldTheTextsShownWheneverTheyChange)

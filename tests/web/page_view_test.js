@@ -175,3 +175,30 @@ test("each text is marked with its language; the reports have the program's titl
   })()`);
   assert.deepEqual(looks, {page: 'en', form: 'ru', report: 'en', strip: 'en', icon: 'stop.svg', padded: true, okFocused: true});
 });
+
+// WCAG's contrast of two colours given as 'RRGGBB'.
+function contrastOf(a, b) {
+  const luminance = (hex) => [0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255)
+    .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4))
+    .reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+  const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (high + 0.05) / (low + 0.05);
+}
+
+test('under a dark colour scheme the map takes the classic light colours, and its captions read at 4.5 : 1', async () => {
+  const page = await openPage();
+  await page.shown();
+  // The program starts anew on the picked folder, under the dark scheme.
+  await page.evaluate("document.documentElement.style.colorScheme = 'dark'");
+  assert.equal(await page.evaluate("getComputedStyle(document.documentElement).colorScheme"), 'dark');
+  await openFolder(page, path.join(session.work, 'map'));
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+  assert.equal(await page.at(10, 10), 'F0F0F0', "the form's background");
+  let darkest = White;
+  for (let y = 667; y < 680; ++y)
+    for (const pixel of await page.row(253, y, 47)) if (contrastOf(pixel, White) > contrastOf(darkest, White)) darkest = pixel;
+  assert.ok(contrastOf(darkest, White) >= 4.5, `region 1's caption at its darkest: ${darkest}`);
+  assert.ok(contrastOf(darkest, 'F0F0F0') >= 4.5);
+});
