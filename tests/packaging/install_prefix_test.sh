@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installed under a prefix chosen only at install time, the program, its
 # sample map and its icons land under that prefix, and the desktop entry
-# starts the program in the map's folder there.
+# starts the program in the map's folder there, asking for start-up
+# notification, which the program ends at its first window.
 #   install_prefix_test.sh BUILD_DIR
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/../e2e/checks.sh"
@@ -16,4 +17,6 @@ check "the icons in the hicolor theme" test -f "$PREFIX/share/icons/hicolor/256x
 entry="$PREFIX/share/applications/mordovia-map.desktop"
 check "the desktop entry starts the program in the map's folder under the prefix" \
     grep -qx "Path=$PREFIX/share/mordovia-map" "$entry"
+check "it asks the launcher for start-up notification" grep -qx "StartupNotify=true" "$entry"
+check "and is valid" desktop-file-validate "$entry"
 finish_checks

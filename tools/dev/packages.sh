@@ -12,7 +12,7 @@ WEB_PACKAGES=(emscripten binaryen node-acorn node-xtend nodejs chromium chromium
 ARM64_PACKAGES=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64
                 libgtest-dev:arm64 qt6-wayland:arm64)
 DESKTOP_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
-                  qt6-wayland sway grim wtype wayvnc)
+                  qt6-wayland sway grim wtype wayvnc desktop-file-utils)
 
 install_missing() {
     local missing=() sudo=()
