@@ -59,7 +59,7 @@ TOOLKIT_OF = {"platform/qt": ("Qt", "POSIX"), "platform/win32": ("Windows",), "p
 
 SYSTEM_HEADERS = (
     ("Qt", re.compile(r"Q[A-Za-z]+(/.*)?$|xcb/")),
-    ("Windows", re.compile(r"(windows|winver)\.h$")),
+    ("Windows", re.compile(r"(windows|winver|oleacc)\.h$")),
     ("emscripten", re.compile(r"emscripten/")),
     ("POSIX", re.compile(r"(unistd|fcntl)\.h$|sys/")),
 )

@@ -3,6 +3,7 @@
 #include "backend/system.h"
 #include "platform/program_name.h"
 #include "qt/display_probe.h"
+#include "qt/pixel_art.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,6 +20,19 @@ namespace {
 
 constexpr const char* IconResource = ":/MAINICON";
 
+// The picture at every size the desktop draws a window's icon at, scaled
+// as the icon theme's files are, so that task bars and switchers need not
+// blur the 32 px one. Naming the format spares the look-up of image
+// plug-ins and MIME types.
+QIcon WindowIcon()
+{
+    const QImage picture = QImage(IconResource, "XPM").convertToFormat(QImage::Format_ARGB32);
+    QIcon icon;
+    if (picture.isNull()) return icon;
+    for (const int size : IconSizes) icon.addPixmap(QPixmap::fromImage(ScaledPixelArt(picture, size)));
+    return icon;
+}
+
 // Only the program's own file name is handed to Qt: the window system is
 // given no options to act on. Qt puts the application's name in place of an empty
 // window title (and Wayland compositors show it), so where the title rule
@@ -32,9 +46,7 @@ public:
     {
         if (!RunningProgram().Title.empty())
             QApplication::setApplicationName(QString::fromStdString(RunningProgram().Title));
-        // Naming the format spares the look-up of image plug-ins and MIME types.
-        const QImage icon(IconResource, "XPM");
-        if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+        QApplication::setWindowIcon(WindowIcon());
     }
 
     // Qt 6.4's Wayland client can hang for ever taking its connection down:

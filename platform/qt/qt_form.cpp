@@ -61,6 +61,7 @@ TQtForm::~TQtForm() = default;
 
 std::unique_ptr<TFormPeer> MakeQtFormPeer(TForm& form)
 {
+    InstallQtAccessibility();
     return std::make_unique<TQtForm>(form);
 }
 
@@ -211,6 +212,12 @@ void TQtForm::showEvent(QShowEvent* event)
     QAbstractScrollArea::showEvent(event);
     form_.DensityMayHaveChanged(Badge());
     form_.Shown(Badge());
+}
+
+void TQtForm::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    mapAccessibility_.FormFocused();
 }
 
 bool TQtForm::event(QEvent* event)

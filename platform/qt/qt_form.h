@@ -2,6 +2,7 @@
 
 #include "backend/form_peer.h"
 #include "platform/form.h"
+#include "qt/qt_accessible.h"
 #include "qt/qt_glyphs.h"
 #include "qt/qt_surface.h"
 
@@ -36,6 +37,9 @@ public:
     void SetBackground(std::uint32_t pixel) override { surface_.SetBackground(pixel); }
     void GrowSurface(std::int64_t width, std::int64_t height) override;
     void Invalidate(std::span<const TSurfaceRect> areas) override;
+    void ShowTexts(std::span<const std::string> texts) override { mapAccessibility_.ShowTexts(texts); }
+
+    TQtMapAccessibility& MapAccessibility() { return mapAccessibility_; }
 
     // In device pixels, as the next paint will show it: the form presents
     // first. For tests, which read it right after a handler.
@@ -48,6 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -55,6 +60,7 @@ private:
     TQtSurface surface_;
     TQtGlyphs glyphs_;
     QRect storedOuter_;
+    TQtMapAccessibility mapAccessibility_{*this};
 };
 
 // The Qt widget behind a form, for tests.

@@ -23,6 +23,9 @@ mergeInto(LibraryManager.library, {
     Module.host.copyToScreen(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height, left,
                              top, right, bottom);
   },
+  mordovia_page_name_map: function(name, description) {
+    Module.host.nameMap(UTF8ToString(name), UTF8ToString(description));
+  },
   mordovia_page_add_button: function(peer) { return Module.host.addButton(peer); },
   mordovia_page_set_button_caption: function(button, caption) {
     Module.host.setButtonCaption(button, UTF8ToString(caption));

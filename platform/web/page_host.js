@@ -58,8 +58,6 @@ class MordoviaHost {
     this.scroller.tabIndex = -1;
     // The client area is what has the keys: a screen reader hands them on.
     this.scroller.setAttribute('role', 'application');
-    this.scroller.setAttribute('aria-label', 'Карта Мордовии');
-    this.scroller.setAttribute('aria-description', 'Клавиши a, d, w и s сдвигают карту.');
     this.content = make('div', 'form-content', this.scroller);
     this.texts = make('ul', 'form-texts', this.scroller);
     this.texts.setAttribute('aria-label', 'Подписи на карте');
@@ -243,6 +241,13 @@ class MordoviaHost {
   }
 
   // The texts the client area shows, as its drawing writes them.
+  // What a screen reader says of the map: the program's words, the same on
+  // every system.
+  nameMap(name, description) {
+    this.scroller.setAttribute('aria-label', name);
+    this.scroller.setAttribute('aria-description', description);
+  }
+
   showTexts(texts) {
     this.texts.replaceChildren(...texts.map((text) => {
       const item = document.createElement('li');

@@ -2,6 +2,7 @@
 
 #include "frame/damage_list.h"
 #include "text/caption_text.h"
+#include "text/map_words.h"
 #include "web/web_button.h"
 #include "web/web_page.h"
 #include "web/web_palette.h"
@@ -23,6 +24,7 @@ int AxisOf(TScrollAxis axis)
 TWebForm::TWebForm(TForm& form) : form_(form), palette_(BrowserPalette()), surface_(1, 1, palette_.ButtonFace)
 {
     mordovia_page_attach_form(this);
+    mordovia_page_name_map(MapName, MapDescription);
 }
 
 TWebForm::~TWebForm()

@@ -14,6 +14,8 @@ extern "C" {
 // The form the page's events are for (web_events.cpp); none at null.
 void mordovia_page_attach_form(TWebForm* form);
 void mordovia_page_set_title(const char* title);
+// What a screen reader says of the map, in UTF-8.
+void mordovia_page_name_map(const char* name, const char* description);
 void mordovia_page_set_page_colour(std::uint32_t rgb);
 // The form's window shows once no error report waits before it.
 void mordovia_page_show_form();

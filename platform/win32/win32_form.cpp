@@ -2,6 +2,7 @@
 
 #include "frame/damage_list.h"
 #include "pixel/pixel_palette.h"
+#include "text/caption_text.h"
 #include "win32/application_window.h"
 #include "win32/reflected_messages.h"
 #include "win32/text_fonts.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,7 @@ TWin32Form::TWin32Form(TForm& form) : form_(form), dpi_(ScreenDpi()), surface_({
     // so that what this sends does not reach a form still being made.
     ShowScrollBar(created, SB_BOTH, FALSE);
     window_ = created;
+    accessible_ = new TMapAccessible(created);
     glyphs_.SetFont(nullptr, GetSysColor(COLOR_WINDOWTEXT));
 }
 
@@ -60,6 +63,17 @@ TWin32Form::~TWin32Form()
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
+    accessible_->Disconnect();
+    accessible_->Release();
+}
+
+// Decoded as the glyphs decode them, so a screen reader reads what shows.
+void TWin32Form::ShowTexts(std::span<const std::string> texts)
+{
+    std::vector<std::wstring> captions;
+    captions.reserve(texts.size());
+    for (const std::string& text : texts) captions.push_back(ToWide(CaptionToText(text)));
+    accessible_->ShowTexts(std::move(captions));
 }
 
 std::unique_ptr<TButtonPeer> TWin32Form::MakeButtonPeer(TButton& button)
@@ -279,7 +293,13 @@ LRESULT TWin32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_GETOBJECT:
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT) && accessible_ != nullptr)
+            return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
+        break;
+    case WM_SETFOCUS: NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, CHILDID_SELF); break;
     case WM_DESTROY:
+        if (accessible_ != nullptr) accessible_->Disconnect();
         window_ = nullptr;
         PostQuitMessage(0);
         return 0;

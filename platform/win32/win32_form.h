@@ -4,6 +4,7 @@
 #include "platform/form.h"
 #include "win32/dib_surface.h"
 #include "win32/gdi_glyphs.h"
+#include "win32/map_accessible.h"
 
 #include "win32/win32_api.h"
 
@@ -39,6 +40,7 @@ public:
     void SetBackground(std::uint32_t pixel) override { surface_.SetBackground(pixel); }
     void GrowSurface(std::int64_t width, std::int64_t height) override;
     void Invalidate(std::span<const TSurfaceRect> areas) override;
+    void ShowTexts(std::span<const std::string> texts) override;
 
     HWND Handle() const { return window_; }
     // As the next paint will show it: the form presents first. For tests,
@@ -61,6 +63,9 @@ private:
     TGdiGlyphs glyphs_;
     std::unique_ptr<TTextFonts> fonts_;
     bool maximizedWhenHidden_ = false;
+    // What a screen reader is given of the client area; a reader may hold
+    // it past the window, which then disconnects it.
+    TMapAccessible* accessible_ = nullptr;
 };
 
 // The Win32 window behind a form, for tests.

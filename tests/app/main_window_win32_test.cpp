@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +126,95 @@ TEST_F(Win32MainWindow, EnterClicksTheButtonWhichHidesForGoodAndDrawsTheMap)
     EXPECT_EQ(At(250, 680), Red);
     EXPECT_EQ(GetScrollPos(Window(), SB_VERT), 0);
     EXPECT_EQ(At(480, 690), GetSysColor(COLOR_BTNFACE)); // where the button stood, right of the map
+}
+
+struct TComRelease {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
+using TClientObject = std::unique_ptr<IAccessible, TComRelease>;
+
+// The client area's object, as a reader asks the window for it.
+TClientObject ClientObjectOf(HWND window)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))))
+        return nullptr;
+    return TClientObject(object);
+}
+
+VARIANT Child(long id)
+{
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+std::wstring NameOf(IAccessible& object, long child)
+{
+    BSTR name = nullptr;
+    if (object.get_accName(Child(child), &name) != S_OK || name == nullptr) return L"(none)";
+    std::wstring text(name, SysStringLen(name));
+    SysFreeString(name);
+    return text;
+}
+
+long NumberOf(HRESULT (STDMETHODCALLTYPE IAccessible::*read)(VARIANT, VARIANT*), IAccessible& object, long child)
+{
+    VARIANT value;
+    VariantInit(&value);
+    return (object.*read)(Child(child), &value) == S_OK && value.vt == VT_I4 ? value.lVal : -1;
+}
+
+long ChildCountOf(IAccessible& object)
+{
+    long count = -1;
+    return object.get_accChildCount(&count) == S_OK ? count : -1;
+}
+
+long FocusOf(IAccessible& object)
+{
+    VARIANT focus;
+    VariantInit(&focus);
+    return object.get_accFocus(&focus) == S_OK && focus.vt == VT_I4 ? focus.lVal : -1;
+}
+
+// What a screen reader is given of the client area through MSAA: the map,
+// named and described as on the page, with no captions before the click;
+// after it the focus and the 23 captions, in table order, which a pan
+// keeps; once the window is gone, a reader still holding the object is
+// told it is disconnected.
+TEST_F(Win32MainWindow, AScreenReaderIsGivenTheMapItsFocusAndItsCaptions)
+{
+    Start();
+    const TClientObject map = ClientObjectOf(Window());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(NameOf(*map, CHILDID_SELF), L"Карта Мордовии");
+    BSTR description = nullptr;
+    ASSERT_EQ(map->get_accDescription(Child(CHILDID_SELF), &description), S_OK);
+    EXPECT_EQ(std::wstring(description), L"Клавиши a, d, w и s сдвигают карту.");
+    SysFreeString(description);
+    EXPECT_EQ(NumberOf(&IAccessible::get_accRole, *map, CHILDID_SELF), ROLE_SYSTEM_CLIENT);
+    EXPECT_EQ(ChildCountOf(*map), 0);
+    EXPECT_EQ(FocusOf(*map), -1) << "the button has the focus";
+
+    SendMessageW(Button(), WM_KEYDOWN, VK_RETURN, 1);
+    ASSERT_TRUE(PumpUntil([&] { return ChildCountOf(*map) == 23; }));
+    EXPECT_EQ(FocusOf(*map), CHILDID_SELF);
+    EXPECT_NE(NumberOf(&IAccessible::get_accState, *map, CHILDID_SELF) & STATE_SYSTEM_FOCUSED, 0);
+    EXPECT_EQ(NameOf(*map, 1), L"First");
+    for (long k = 2; k <= 23; ++k) EXPECT_EQ(NameOf(*map, k), L"C") << k;
+    EXPECT_EQ(NumberOf(&IAccessible::get_accRole, *map, 23), ROLE_SYSTEM_STATICTEXT);
+    EXPECT_EQ(NameOf(*map, 24), L"(none)");
+    Type(Window(), WM_CHAR, L'a');
+    EXPECT_EQ(ChildCountOf(*map), 23);
+
+    delete Form1;
+    Form1 = nullptr;
+    long count = 0;
+    EXPECT_EQ(map->get_accChildCount(&count), RPC_E_DISCONNECTED);
 }
 
 TEST_F(Win32MainWindow, OnlyTheFourLettersPanAndAltTypesNothing)

@@ -17,6 +17,9 @@ APP=$!
 WIN=$(wait_for_window Form1)
 check "main window titled Form1 appears" test -n "$WIN"
 check "window is maximized" until_true has_state "$WIN" MAXIMIZED_VERT
+icon_sizes() { xprop -id "$WIN" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9 \n' | awk '{print $1}' | sort -n | tr '\n' ' '; }
+# (Qt's X11 plug-in hands the window manager the sizes up to 128 px.)
+check "its icon comes at every size a desktop draws, 16 to 128 px" equals "$(icon_sizes)" "16 22 24 32 48 64 128 "
 ready_painted() { painted "$1" $((CX + 480)) $((CY + 750)); }
 check "and fills the screen, painted" screenshot_settled_until "$WORK/ready.png" "$WIN" ready_painted "$WORK/ready.png"
 check "no map before the click" bash -c "[ \"\$(source $HERE/x_session.sh; pixel $WORK/ready.png $((CX + 250)) $((CY + 640)))\" != FF0000 ]"

@@ -2,8 +2,11 @@
 # End to end for the Windows program: the .exe under Wine, in a directory of
 # region files, on a real X server with a window manager, driven by real X
 # input, in a Wine prefix of its own.
-#   e2e_windows_test.sh PROGRAM.exe
+# A reader of the tests' own, from a process of its own, reads through MSAA
+# what a screen reader is given of the window.
+#   e2e_windows_test.sh PROGRAM.exe MSAA_READER.exe
 source "$(dirname "$(realpath "$0")")/e2e_start.sh" "$1"
+READER=$2
 source "$HERE/held_keys.sh"
 source "$HERE/../wine/wine_session.sh"
 
@@ -31,6 +34,12 @@ close_and_expect_zero() { # close_and_expect_zero WINDOW DESCRIPTION
     wait "$APP"
     check "$2" equals "$?" 0
 }
+# reads FACT: the screen reader's view of Form1 has that line.
+reads() { LC_ALL=ru_RU.UTF-8 timeout 60 wine "$READER" Form1 2>/dev/null | tr -d '\r' | grep -qxF "$1"; }
+captions=$(printf '%s\n' "child 1 First" && for k in $(seq 2 23); do echo "child $k C$k"; done)
+reads_captions() {
+    [ "$(LC_ALL=ru_RU.UTF-8 timeout 60 wine "$READER" Form1 2>/dev/null | tr -d '\r' | grep '^child ')" = "$captions" ]
+}
 start_map() { # start_map: the program on the fixture, its window active
     launch "$PROGRAM"
     WIN=$(wait_for_window Form1)
@@ -47,6 +56,11 @@ read -r -a BUTTON_INK_AT_96 <<<"$(button_ink "$WORK/ready.png")"
 check "main window titled Form1 appears" test -n "$WIN"
 check "window is maximized" bash -c "xprop -id $WIN _NET_WM_STATE | grep -q MAXIMIZED_VERT"
 check "window shows the program's 32 x 32 icon" bash -c "xprop -id $WIN _NET_WM_ICON | grep -q 'Icon (32 x 32)'"
+named_and_described() { reads "name Карта Мордовии" && reads "description Клавиши a, d, w и s сдвигают карту."; }
+check "a screen reader is given the map, named and described" named_and_described
+# ROLE_SYSTEM_CLIENT is 10.
+bare_client() { reads "role 10" && reads "children 0" && reads "focus none"; }
+check "as the client area, with no captions and no focus before the click" bare_client
 xdotool mousemove $((CX + 40)) $((CY + 40)) click 1 # the empty client area keeps no focus
 xdotool key a d w s
 check "no map before the click" not_red_at "$WORK/ready.png" 250 680
@@ -66,7 +80,10 @@ pan_check() { # pan_check KEY X Y DESCRIPTION
     xdotool key "$1"
     check "$4" screenshot_until "$WORK/pan.png" red_at "$WORK/pan.png" "$2" "$3"
 }
+check "after the click the map has the focus" until_true reads "focus 0"
+check "and its 23 captions, in table order" until_true reads_captions
 pan_check a 240 680 "a moves the map 10 pixels left"
+check "a pan keeps them" reads_captions
 check "the old marker place is cleared" not_red_at "$WORK/pan.png" 254 680
 pan_check d 250 680 "d moves it back right"
 pan_check w 250 670 "w moves it 10 pixels up"

@@ -44,7 +44,7 @@ with tempfile.TemporaryDirectory() as out:
     theme = os.path.join(out, "hicolor")
     ico = os.path.join(out, "mainicon.ico")
     check("the tool makes the icons", subprocess.run([make_icons, picture, theme, ico]).returncode == 0)
-    for size in (32, 48, 64, 128, 256):
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
         path = os.path.join(theme, f"{size}x{size}", "apps", "mordovia-map.png")
         check(f"the {size} px PNG is {size} x {size}", os.path.exists(path) and png_size(path) == (size, size))
     svg = os.path.join(theme, "scalable", "apps", "mordovia-map.svg")

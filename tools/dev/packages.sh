@@ -10,9 +10,9 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis locales
 WEB_PACKAGES=(emscripten binaryen node-acorn node-xtend nodejs chromium chromium-common)
 # The arm64 ones install beside the host's, once dpkg knows the architecture.
 ARM64_PACKAGES=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64
-                libgtest-dev:arm64 qt6-wayland:arm64)
+                libgtest-dev:arm64 qt6-wayland:arm64 adwaita-qt6:arm64)
 DESKTOP_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
-                  qt6-wayland sway grim wtype wayvnc desktop-file-utils)
+                  qt6-wayland sway grim wtype wayvnc desktop-file-utils at-spi2-core python3-pyatspi dbus-x11 adwaita-qt6)
 
 install_missing() {
     local missing=() sudo=()

@@ -1,6 +1,6 @@
 #include "tools/icons/icon_file.h"
 
-#include "tools/icons/pixel_art.h"
+#include "qt/pixel_art.h"
 
 #include <QBuffer>
 #include <QList>

@@ -1,13 +1,14 @@
 // Makes every icon file of the program from its one picture, app/mainicon.xpm
 // (32 x 32, few colours, drawn pixel by pixel):
-//   - the desktop's icon theme: PNGs of 32, 48, 64, 128 and 256 px and an SVG;
+//   - the desktop's icon theme: PNGs of 16, 22, 24, 32, 48, 64, 128 and
+//     256 px (IconSizes, which the window's icon holds too) and an SVG;
 //   - the Windows icon: the 32 x 32 16-colour image first, as the program
 //     has always carried it, then 16, 20, 24, 40, 48 and 256 px (the small
 //     and large icons at 100, 125 and 150 % scaling).
 // The output depends on the picture alone, so a build writes the same bytes
 // wherever and whenever it runs.
+#include "qt/pixel_art.h"
 #include "tools/icons/icon_file.h"
-#include "tools/icons/pixel_art.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 
 bool WriteThemeIcons(const QImage& picture, const QString& themeDir)
 {
-    for (const int size : {32, 48, 64, 128, 256}) {
+    for (const int size : IconSizes) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(themeDir).arg(size);
         if (!QDir().mkpath(dir) || !ScaledPixelArt(picture, size).save(dir + "/mordovia-map.png", "PNG")) return false;
     }

@@ -60,6 +60,7 @@ class FakePage {
   focusButton(button) { this.focused = button; }
   buttonFocused(button) { return this.focused === button; }
   systemColour(which) { return which === 0 ? 0xF0F0F0 : 0; }
+  nameMap(name, description) { this.mapName = name; this.mapDescription = description; }
   showTexts(texts) { this.texts = texts; }
 }
 

@@ -1,7 +1,9 @@
-#include "tools/icons/pixel_art.h"
+#include "qt/pixel_art.h"
 
 #include <QColor>
 #include <QString>
+
+#include <cstddef>
 
 namespace {
 
@@ -18,10 +20,11 @@ QImage HalvedByAveraging(const QImage& doubled)
         const auto* bottom = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y + 1));
         auto* out = reinterpret_cast<QRgb*>(halved.scanLine(y));
         for (int x = 0; x < halved.width(); ++x) {
+            const std::ptrdiff_t left = std::ptrdiff_t{2} * x;
             const auto mean = [&](int shift) {
                 const auto channel = [shift](QRgb pixel) { return (pixel >> shift) & 0xFFU; };
                 const QRgb sum =
-                    channel(top[2 * x]) + channel(top[2 * x + 1]) + channel(bottom[2 * x]) + channel(bottom[2 * x + 1]);
+                    channel(top[left]) + channel(top[left + 1]) + channel(bottom[left]) + channel(bottom[left + 1]);
                 return ((sum + 2) / 4) << shift;
             };
             out[x] = mean(24) | mean(16) | mean(8) | mean(0);
