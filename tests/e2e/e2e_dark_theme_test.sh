@@ -8,20 +8,6 @@ source "$(dirname "$(realpath "$0")")/e2e_start.sh" "$1"
 trap 'stop_x_session; rm -rf "$WORK"' EXIT
 start_x_session || { echo "FAILED: no X session"; exit 1; }
 
-# contrast FILE GEOMETRY BACKGROUND: WCAG's contrast of the darkest pixel in
-# that part of the picture against the colour BACKGROUND (RRGGBB).
-contrast() {
-    convert "$1" -crop "$2" +repage -depth 8 txt:- | python3 -c '
-import re, sys
-def luminance(hex):
-    linear = [(c / 12.92) if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-              for c in (int(hex[i:i + 2], 16) / 255 for i in (0, 2, 4))]
-    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
-pixels = re.findall(r"#([0-9A-Fa-f]{6})", sys.stdin.read())
-darkest = min(luminance(p) for p in pixels)
-print(f"{(luminance(sys.argv[1]) + 0.05) / (darkest + 0.05):.2f}")' "$3"
-}
-at_least() { holds "$1 >= $2"; }
 
 make_fixture "$WORK/map"
 cd "$WORK/map" || exit 1
@@ -39,9 +25,9 @@ check "the map's background is the classic light one" equals "$(pixel "$WORK/dra
 # Region 1's caption, right of its marker, over its white polygon; region
 # 2's over the background.
 over_polygon=$(contrast "$WORK/drawn.png" "47x13+$((CX + 253))+$((CY + 667))" FFFFFF)
-check "a caption over a white polygon reads at $over_polygon : 1" at_least "$over_polygon" 4.5
+check "a caption over a white polygon reads at $over_polygon : 1" holds "$over_polygon >= 4.5"
 over_background=$(contrast "$WORK/drawn.png" "16x13+$((CX + 133))+$((CY + 37))" F0F0F0)
-check "a caption over the background reads at $over_background : 1" at_least "$over_background" 4.5
+check "a caption over the background reads at $over_background : 1" holds "$over_background >= 4.5"
 wmctrl -i -c "$WIN"
 timeout "$E2E_WAIT" tail --pid="$APP" -f /dev/null
 wait "$APP"

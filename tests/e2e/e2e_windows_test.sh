@@ -217,4 +217,21 @@ check "in English the button's caption reads, as wide as in Russian" \
 check "in English the map's caption reads, as wide as in Russian" \
     as_wide_as_in_russian "${caption_ink_in[en_US.UTF-8]}" "${caption_ink_in[ru_RU.UTF-8]}"
 
+# --- a high-contrast scheme, white text on black: the map takes the classic
+# light colours, and its captions read at 4.5 : 1 or better, over a white
+# polygon and over the background ---
+wine reg add 'HKCU\Control Panel\Colors' /v ButtonFace /d '0 0 0' /f >/dev/null 2>&1
+wine reg add 'HKCU\Control Panel\Colors' /v WindowText /d '255 255 255' /f >/dev/null 2>&1
+cd "$WORK/map" || exit 1
+start_map
+check "the scheme holds: the button's face is black" equals "$(pixel "$WORK/ready.png" $((CX + 165)) $((CY + 684)))" 000000
+xdotool key space
+check "under high contrast the click draws the map" screenshot_until "$WORK/contrast.png" red_at "$WORK/contrast.png" 250 680
+check "the map's background is the classic light one" equals "$(pixel "$WORK/contrast.png" $((CX + 40)) $((CY + 120)))" F0F0F0
+over_polygon=$(contrast "$WORK/contrast.png" "47x13+$((CX + 253))+$((CY + 667))" FFFFFF)
+check "a caption over a white polygon reads at $over_polygon : 1" holds "$over_polygon >= 4.5"
+over_background=$(contrast "$WORK/contrast.png" "16x13+$((CX + 133))+$((CY + 37))" F0F0F0)
+check "a caption over the background reads at $over_background : 1" holds "$over_background >= 4.5"
+close_and_expect_zero "$WIN" "closing under high contrast exits with 0"
+
 finish_checks

@@ -206,6 +206,19 @@ dark_ink_box() {
     convert "$1" -crop "$2" +repage -fuzz 10% -format '%@' info: | tr 'x+' '  '
 }
 
+# contrast FILE GEOMETRY BACKGROUND: WCAG's contrast of the darkest pixel in
+# that part of the picture against the colour BACKGROUND (RRGGBB).
+contrast() {
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | python3 -c '
+import re, sys
+def luminance(hex):
+    linear = [(c / 12.92) if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+              for c in (int(hex[i:i + 2], 16) / 255 for i in (0, 2, 4))]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+pixels = re.findall(r"#([0-9A-Fa-f]{6})", sys.stdin.read())
+darkest = min(luminance(p) for p in pixels)
+print(f"{(luminance(sys.argv[1]) + 0.05) / (darkest + 0.05):.2f}")' "$3"
+}
 # pixel_is FILE X Y RRGGBB
 pixel_is() {
     [ "$(pixel "$1" "$2" "$3")" = "$4" ]
