@@ -44,11 +44,14 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
 
   // The program's module, fetched once for every start of this page: a
   // page runs its script's own version of the module, whatever version of
-  // the site is deployed meanwhile.
+  // the site is deployed meanwhile. The browser's HTTP cache may hold an
+  // older one than the script a hard reload brought: the module is asked
+  // of the server again (or of the service worker, which keeps one version
+  // of every file), never taken from that cache unasked.
   let moduleBytes = null;
   async function programModule() {
     if (!moduleBytes) {
-      const response = await fetch('mordovia-map.wasm');
+      const response = await fetch('mordovia-map.wasm', {cache: 'no-cache'});
       if (!response.ok) throw new Error(`mordovia-map.wasm: ${response.status}`);
       moduleBytes = await response.arrayBuffer();
     }
@@ -106,6 +109,8 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
     });
     if (!program) {
       if (start === starts) cannotStart('program');
+      // A site that cannot start here may be mended by its next version.
+      if (start === 1) keepTheSite();
       return;
     }
     if (start !== starts) program.host.dispose(); // another start came meanwhile

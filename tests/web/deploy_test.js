@@ -38,14 +38,14 @@ after(async () => {
 
 // Version 2: a style, a statement in the script and a custom section in
 // the module mark it; the service worker is made anew, as the build makes it.
-function deploy() {
-  fs.appendFileSync(path.join(site, 'page.css'), '\n:root { --deployed: 2; }\n');
-  fs.appendFileSync(path.join(site, 'mordovia-map.js'), '\nself.mordoviaDeployed = 2;\n');
+function deploy(folder = site) {
+  fs.appendFileSync(path.join(folder, 'page.css'), '\n:root { --deployed: 2; }\n');
+  fs.appendFileSync(path.join(folder, 'mordovia-map.js'), '\nself.mordoviaDeployed = 2;\n');
   const name = Buffer.from('deployed'), payload = Buffer.from('2');
-  fs.appendFileSync(path.join(site, 'mordovia-map.wasm'),
+  fs.appendFileSync(path.join(folder, 'mordovia-map.wasm'),
     Buffer.concat([Buffer.from([0, 1 + name.length + payload.length, name.length]), name, payload]));
-  execFileSync('cmake', [`-DSITE=${site}`, `-DTEMPLATE=${path.join(sourceDir, 'packaging/web/service-worker.js.in')}`,
-    `-DOUTPUT=${path.join(site, 'service-worker.js')}`, '-P', path.join(sourceDir, 'packaging/web/service_worker.cmake')]);
+  execFileSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${path.join(sourceDir, 'packaging/web/service-worker.js.in')}`,
+    `-DOUTPUT=${path.join(folder, 'service-worker.js')}`, '-P', path.join(sourceDir, 'packaging/web/service_worker.cmake')]);
 }
 
 // The version of each of the load's files: its style sheet's, its script's
@@ -99,4 +99,40 @@ test('a deploy shows within two reloads, and no load mixes two versions', async 
     if (now.script === 2) break;
   }
   assert.equal(seen.at(-1).script, 2, `version 2 after at most two reloads: ${JSON.stringify(seen)}`);
+});
+
+// A hard reload (Ctrl+Shift+R) after a deploy, in a browser that has the
+// old version in its HTTP cache: it bypasses the service worker, and the
+// page runs the new version of every file, the module too.
+test('a hard reload after a deploy runs the new version of every file, the module from the server', async () => {
+  // A browser and a site of the test's own: version 1 only, so far.
+  const hardSite = path.join(work, 'hard-site');
+  fs.cpSync(siteDir, hardSite, {recursive: true});
+  const hardServer = await serve(hardSite, {'Cache-Control': 'max-age=600'});
+  const hardBrowser = await Browser.launch();
+  try {
+    const page = await hardBrowser.newPage();
+    const moduleRequests = [], fromCache = [];
+    hardBrowser.listeners.push((message) => {
+      if (message.method !== 'Network.responseReceived' || !message.params.response.url.endsWith('/mordovia-map.wasm'))
+        return;
+      moduleRequests.push(message.params.requestId);
+      if (message.params.response.fromDiskCache) fromCache.push(message.params.requestId);
+    });
+    await page.open(`http://127.0.0.1:${hardServer.address().port}/index.html`);
+    const shown = () => until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the page', 30000);
+    await shown();
+    assert.deepEqual(await versions(page, moduleRequests), {style: 1, script: 1, module: 1});
+    deploy(hardSite);
+    const before = moduleRequests.length;
+    await page.send('Page.reload', {ignoreCache: true});
+    await until(() => moduleRequests.length > before, 'the module fetched');
+    await shown();
+    assert.deepEqual(await versions(page, moduleRequests), {style: 2, script: 2, module: 2}, 'one version, the new one');
+    assert.ok(!fromCache.includes(moduleRequests.at(-1)), "the module is not the HTTP cache's");
+  } finally {
+    await hardBrowser.close();
+    hardServer.closeAllConnections();
+    hardServer.close();
+  }
 });
