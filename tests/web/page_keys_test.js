@@ -118,3 +118,19 @@ test('"Open a folder…" is reached with Tab and used with Enter; the button sho
   await page.key('Enter', {code: 'Enter', keyCode: 13, text: '\r'});
   await until(() => chooser, 'the chooser to open');
 });
+
+test('the focused map shows its focus on the strip, outside its pixels', async () => {
+  const focusShown = `(() => ({map: document.querySelector('.form-scroller').matches(':focus-visible'),
+    strip: getComputedStyle(document.querySelector('.page-strip')).boxShadow !== 'none'}))()`;
+  const page = await openPage();
+  await page.shown();
+  assert.deepEqual(await page.evaluate(focusShown), {map: false, strip: false}, 'the button has the focus');
+  await openFolder(page, path.join(session.work, 'map'));
+  await page.shown();
+  await page.key(' ', {code: 'Space', keyCode: 32});
+  await drawn(page, 250, 680);
+  assert.deepEqual(await page.evaluate(focusShown), {map: true, strip: true});
+  const top = await page.evaluate("document.querySelector('.page-strip').getBoundingClientRect().top");
+  const bottom = await page.evaluate("document.querySelector('.form-window').getBoundingClientRect().bottom");
+  assert.ok(top >= bottom, `the strip (from ${top}) is below the map (to ${bottom})`);
+});
