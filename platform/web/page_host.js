@@ -86,6 +86,15 @@ class MordoviaHost {
       if (document.activeElement === this.scroller) this.keyDown(event, this.scroller);
     });
     this.listen(window, 'resize', () => this.resized());
+    // A print lays the page out on paper for a while: the form is not told
+    // of that size, and the canvas keeps what the screen shows; after it,
+    // the screen's size is the form's again.
+    this.printing = false;
+    this.listen(window, 'beforeprint', () => { this.printing = true; });
+    this.listen(window, 'afterprint', () => {
+      this.printing = false;
+      this.resized();
+    });
     // Scroll bars coming or going change the client area, as on the desktop.
     const scrollBars = new ResizeObserver(() => this.resized());
     scrollBars.observe(this.scroller);

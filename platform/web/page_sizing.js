@@ -20,6 +20,7 @@ Object.assign(MordoviaHost.prototype, {
   },
 
   resized() {
+    if (this.printing || matchMedia('print').matches) return;
     this.sizeCanvas();
     if (MordoviaHost.devicePixelRatio() !== this.ratio) {
       this.stopFollowingDensity();

@@ -8,6 +8,9 @@
 const {test} = require('node:test');
 const path = require('node:path');
 const {decodePng} = require('./png.js');
+const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
 const {until} = require('./devtools.js');
 const {
   assert, startSession, Black, Red, White, accessibleNodes, centreOf, drawn, fontHeight, openDrawnMap, openFolder, openPage, press, report, session,
@@ -202,3 +205,40 @@ test('under a dark colour scheme the map takes the classic light colours, and it
   assert.ok(contrastOf(darkest, White) >= 4.5, `region 1's caption at its darkest: ${darkest}`);
   assert.ok(contrastOf(darkest, 'F0F0F0') >= 4.5);
 });
+
+// The first printed page, at 30 dots an inch: the map (its red markers,
+// its white polygons), not a black page.
+function firstPrintedPage(pdf) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'mordovia-print-'));
+  try {
+    fs.writeFileSync(path.join(folder, 'map.pdf'), pdf);
+    execFileSync('pdftoppm', ['-r', '30', '-f', '1', '-l', '1', '-png', '-singlefile', path.join(folder, 'map.pdf'),
+                              path.join(folder, 'page')]);
+    return decodePng(fs.readFileSync(path.join(folder, 'page.png')));
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+test('a print gives the map and leaves the screen as it was', async () => {
+  const page = await openDrawnMap();
+  const size = () => page.evaluate(`(() => { const c = document.querySelector('.form-surface');
+    return [c.width, c.height, c.style.width, c.style.height, innerWidth, innerHeight]; })()`);
+  const before = await size();
+  const {data} = await page.send('Page.printToPDF', {});
+  const {width, height, pixels} = firstPrintedPage(Buffer.from(data, 'base64'));
+  let black = 0, red = 0, white = 0;
+  for (let i = 0; i < width * height * 4; i += 4) {
+    const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
+    if (r < 40 && g < 40 && b < 40) ++black;
+    if (r > 180 && g < 90 && b < 90) ++red;
+    if (r > 245 && g > 245 && b > 245) ++white;
+  }
+  assert.ok(black < width * height / 20, `${black} of ${width * height} printed pixels black`);
+  assert.ok(red > 0 && white > width * height / 4, `the map printed: ${red} red, ${white} white pixels`);
+  assert.deepEqual(await size(), before, 'the canvas and the screen are as before');
+  await press(page, 'a');
+  await drawn(page, 240, 680);
+  assert.deepEqual(await size(), before, 'and after a pan');
+});
+
