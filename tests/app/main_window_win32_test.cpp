@@ -5,6 +5,7 @@
 #include "region/region_loader.h"
 #include "tests/support/application_stand_in.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/msaa_child.h"
 #include "tests/support/temp_dir.h"
 #include "win32/text_fonts.h"
 #include "win32/win32_button.h"
@@ -143,19 +144,10 @@ TClientObject ClientObjectOf(HWND window)
     return TClientObject(object);
 }
 
-VARIANT Child(long id)
-{
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
-}
-
 std::wstring NameOf(IAccessible& object, long child)
 {
     BSTR name = nullptr;
-    if (object.get_accName(Child(child), &name) != S_OK || name == nullptr) return L"(none)";
+    if (object.get_accName(MsaaChild(child), &name) != S_OK || name == nullptr) return L"(none)";
     std::wstring text(name, SysStringLen(name));
     SysFreeString(name);
     return text;
@@ -165,7 +157,7 @@ long NumberOf(HRESULT (STDMETHODCALLTYPE IAccessible::*read)(VARIANT, VARIANT*),
 {
     VARIANT value;
     VariantInit(&value);
-    return (object.*read)(Child(child), &value) == S_OK && value.vt == VT_I4 ? value.lVal : -1;
+    return (object.*read)(MsaaChild(child), &value) == S_OK && value.vt == VT_I4 ? value.lVal : -1;
 }
 
 long ChildCountOf(IAccessible& object)
@@ -193,7 +185,7 @@ TEST_F(Win32MainWindow, AScreenReaderIsGivenTheMapItsFocusAndItsCaptions)
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(NameOf(*map, CHILDID_SELF), L"Карта Мордовии");
     BSTR description = nullptr;
-    ASSERT_EQ(map->get_accDescription(Child(CHILDID_SELF), &description), S_OK);
+    ASSERT_EQ(map->get_accDescription(MsaaChild(CHILDID_SELF), &description), S_OK);
     EXPECT_EQ(std::wstring(description), L"Клавиши a, d, w и s сдвигают карту.");
     SysFreeString(description);
     EXPECT_EQ(NumberOf(&IAccessible::get_accRole, *map, CHILDID_SELF), ROLE_SYSTEM_CLIENT);

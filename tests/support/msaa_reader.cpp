@@ -6,6 +6,7 @@
 // It ends with 2 where no window has that title, 3 where the window gives
 // no object.
 //     msaa_reader TITLE
+#include "tests/support/msaa_child.h"
 #include "win32/win32_api.h"
 
 #include <oleacc.h>
@@ -24,19 +25,10 @@ void Print(const char* what, const std::wstring& text)
     std::printf("%s %s\n", what, utf8.c_str());
 }
 
-VARIANT Child(long id)
-{
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
-}
-
 std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*read)(VARIANT, BSTR*), IAccessible& object, long child)
 {
     BSTR text = nullptr;
-    if ((object.*read)(Child(child), &text) != S_OK || text == nullptr) return L"(none)";
+    if ((object.*read)(MsaaChild(child), &text) != S_OK || text == nullptr) return L"(none)";
     std::wstring copy(text, SysStringLen(text));
     SysFreeString(text);
     return copy;
@@ -48,7 +40,7 @@ void PrintObject(IAccessible& object)
     Print("description", Text(&IAccessible::get_accDescription, object, CHILDID_SELF));
     VARIANT role;
     VariantInit(&role);
-    if (object.get_accRole(Child(CHILDID_SELF), &role) == S_OK && role.vt == VT_I4)
+    if (object.get_accRole(MsaaChild(CHILDID_SELF), &role) == S_OK && role.vt == VT_I4)
         std::printf("role %ld\n", role.lVal);
     VARIANT focus;
     VariantInit(&focus);
