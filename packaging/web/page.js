@@ -6,6 +6,7 @@
 'use strict';
 
 window.mordoviaPageStarted = true; // for the program's script, which checks that this one ran
+document.getElementById('scripts-missing')?.remove();
 
 (() => {
   const regionFileNames = new Set(Array.from({length: 23}, (_, i) => `raion${i + 1}.krd`));
@@ -172,6 +173,11 @@ window.mordoviaPageStarted = true; // for the program's script, which checks tha
 
   if (location.protocol === 'file:') {
     cannotStart('file');
+    return;
+  }
+  // The style sheet has loaded, or failed, before this script runs.
+  if (getComputedStyle(document.documentElement).getPropertyValue('--page-style').trim() !== 'applied') {
+    cannotStart('style');
     return;
   }
   if (typeof WebAssembly !== 'object') {

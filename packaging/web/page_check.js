@@ -2,6 +2,7 @@
 // failed to load), it says so where the page's own script, which starts the
 // program, never ran.
 if (typeof window === 'object' && typeof document === 'object') {
+  document.getElementById('scripts-missing')?.remove(); // this script runs
   window.addEventListener('load', () => {
     if (window.mordoviaPageStarted) return;
     const failure = document.getElementById('start-failure');

@@ -83,6 +83,44 @@ for (const [what, why, change] of [
   });
 }
 
+test('a page whose style sheet is missing says why it cannot start, in Russian and English', async () => {
+  const site = await serveChangedSite('no-style', (copy) => fs.rmSync(path.join(copy, 'page.css')));
+  try {
+    const page = await openPage({origin: site.origin});
+    // With no style sheet, no icon stands beside the text.
+    assert.deepEqual(await startFailure(page), {...failureShown('style'), icons: [false, false]});
+    assert.equal(await page.evaluate("document.getElementById('scripts-missing')"), null);
+  } finally {
+    site.close();
+  }
+});
+
+test('a page whose two scripts are both missing says so, in Russian and English, and nothing else', async () => {
+  const site = await serveChangedSite('no-scripts', (copy) => {
+    for (const script of ['page.js', 'mordovia-map.js']) fs.rmSync(path.join(copy, script));
+  });
+  try {
+    const page = await openPage({origin: site.origin});
+    const shown = await until(() => page.evaluate(`(() => {
+      const missing = document.getElementById('scripts-missing');
+      if (!missing || getComputedStyle(missing).visibility !== 'visible') return null;
+      return {title: missing.querySelector('.error-box-title').textContent,
+              languages: [...missing.querySelectorAll('p')].map((p) => p.lang),
+              says: missing.querySelector('p[lang=en]').textContent.includes('page.js and mordovia-map.js'),
+              otherFailure: !document.getElementById('start-failure').hidden};
+    })()`), 'the missing scripts said', 30000);
+    assert.deepEqual(shown, {title: 'mordovia-map', languages: ['ru', 'en'], says: true, otherFailure: false});
+  } finally {
+    site.close();
+  }
+});
+
+test('a page that starts shows no word of missing scripts', async () => {
+  const page = await openPage();
+  await page.shown();
+  assert.equal(await page.evaluate("document.getElementById('scripts-missing')"), null);
+});
+
 test('a browser without WebAssembly is told so', async () => {
   const page = await openPage({beforeScripts: 'delete window.WebAssembly;'});
   assert.deepEqual(await startFailure(page), failureShown('webassembly'));
