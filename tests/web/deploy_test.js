@@ -136,3 +136,31 @@ test('a hard reload after a deploy runs the new version of every file, the modul
     hardServer.close();
   }
 });
+
+// A first visit, served as the README says: the worker keeps the files the
+// page has just loaded where they are its version's, and asks the server
+// again for none of them.
+test('a first visit asks the server for each file once, the worker keeping what the page loaded', async () => {
+  const served = [];
+  const firstServer = await serve(siteDir, {'Cache-Control': 'max-age=600'}, served);
+  const firstBrowser = await Browser.launch();
+  try {
+    const page = await firstBrowser.newPage();
+    await page.open(`http://127.0.0.1:${firstServer.address().port}/index.html`);
+    await until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the page', 30000);
+    await until(() => page.evaluate('!!navigator.serviceWorker.controller'), 'the service worker', 30000);
+    const kept = await page.evaluate(`(async () => {
+      const urls = [];
+      for (const name of await caches.keys()) for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
+      return urls.length;
+    })()`);
+    assert.ok(kept >= 13, `${kept} files kept`);
+    const twice = served.filter((name, i) => served.indexOf(name) !== i);
+    assert.deepEqual(twice, [], `asked twice, of ${served.length} requests: ${served.join(' ')}`);
+  } finally {
+    await firstBrowser.close();
+    firstServer.closeAllConnections();
+    firstServer.close();
+  }
+});
+

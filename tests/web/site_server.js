@@ -21,10 +21,12 @@ const headers = {
 };
 
 // `extra`: more headers for every file, as a server configured for long
-// cache lifetimes sends them.
-function serve(root, extra = {}) {
+// cache lifetimes sends them. `served`, where given, gets each request's
+// path, as the server saw it.
+function serve(root, extra = {}, served = null) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    served?.push(name);
     const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
