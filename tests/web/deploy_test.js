@@ -123,6 +123,8 @@ test('a hard reload after a deploy runs the new version of every file, the modul
     const shown = () => until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the page', 30000);
     await shown();
     assert.deepEqual(await versions(page, moduleRequests), {style: 1, script: 1, module: 1});
+    // The page left a while, as a user leaves it: its worker keeps the site.
+    await until(() => page.evaluate('!!navigator.serviceWorker.controller'), 'the service worker', 30000);
     deploy(hardSite);
     const before = moduleRequests.length;
     await page.send('Page.reload', {ignoreCache: true});
