@@ -2,6 +2,7 @@
 
 #include "region/load_errors.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -25,21 +26,27 @@ void Reserve(std::vector<TMapPoint>& points, const TPointBudget& budget, std::si
     points.reserve(capacity);
 }
 
-// Vertex lines are read, checked and appended one at a time, so their
-// errors come in file order; a count beyond the lines there are is filled
-// up with (0, 0) at once.
+// The file states its count before its first vertex line: where the
+// budget holds it, the list is reserved for it once and never grows while
+// the lines are read. A count beyond the budget grows the list as lines
+// come, so that a bad line before the budget's end is still that line's
+// error, and the load ends as out of memory where the budget ends. Vertex
+// lines are read, checked and appended one at a time, so their errors come
+// in file order; a count beyond the lines there are is filled up with
+// (0, 0).
 void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, TPointBudget& budget,
                   const std::string& fileName)
 {
     std::vector<TMapPoint>& points = region.Points;
     points.clear();
-    for (std::int32_t i = 0; i < count; ++i) {
+    const auto total = static_cast<std::size_t>(std::max(count, std::int32_t{0}));
+    if (total > 0 && budget.Grow(0, total, true) == total) points.reserve(total);
+    for (std::size_t i = 0; i < total; ++i) {
         if (reader.AtEndOfData()) {
             // The data may have ended because a read failed: that failure
             // ends the load like any other. Otherwise every vertex line
             // still missing reads as (0, 0), and nothing is left to fail.
             Check(reader, fileName);
-            const auto total = static_cast<std::size_t>(count);
             if (total > points.capacity()) Reserve(points, budget, total, true, fileName);
             points.resize(total);
             break;

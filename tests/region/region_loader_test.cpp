@@ -290,6 +290,7 @@ TEST(PointBudget, ACountFitsExactlyUpToTheBudget)
         if (c.fits) {
             ASSERT_NO_THROW(ReadRegion(reader, region, budget, "x.krd")) << what;
             EXPECT_EQ(region.Points.size(), static_cast<std::size_t>(c.count)) << what;
+            EXPECT_EQ(region.Points.capacity(), static_cast<std::size_t>(c.count)) << what << ": reserved once";
             EXPECT_LE(region.Points.capacity() * PointBytes, std::min(c.totalBytes, c.availableBytes / 2)) << what;
         } else {
             EXPECT_THROW(ReadRegion(reader, region, budget, "x.krd"), EOutOfMemory) << what;
