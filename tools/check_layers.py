@@ -16,6 +16,7 @@ Tests, benchmarks, fuzzers and tools may include every layer.
 
     check_layers.py SOURCE_DIR
 """
+import functools
 import re
 import sys
 from graphlib import CycleError, TopologicalSorter
@@ -84,10 +85,15 @@ def layer_of(relative, backends):
         if stem in stems:
             return name
     folder = relative.rsplit("/", 1)[0] if "/" in relative else ""
-    for candidate in sorted(tuple(ARROWS) + backends + UNCHECKED, key=len, reverse=True):
+    for candidate in folders_most_specific_first(backends):
         if folder == candidate or folder.startswith(candidate + "/"):
             return candidate
     return None
+
+
+@functools.cache
+def folders_most_specific_first(backends):
+    return sorted(tuple(ARROWS) + backends + UNCHECKED, key=len, reverse=True)
 
 
 def allowed(layer, backends):

@@ -120,10 +120,6 @@ public:
         const int index = QAccessibleWidget::indexOfChild(child);
         return index < 0 ? -1 : index + 1;
     }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? form_.windowTitle() : QAccessibleWidget::text(t);
-    }
     // The focus the form holds is the map's.
     QAccessible::State state() const override
     {

@@ -34,8 +34,12 @@ close_and_expect_zero() { # close_and_expect_zero WINDOW DESCRIPTION
     wait "$APP"
     check "$2" equals "$?" 0
 }
-# reads FACT: the screen reader's view of Form1 has that line.
-reads() { LC_ALL=ru_RU.UTF-8 timeout 60 wine "$READER" Form1 2>/dev/null | tr -d '\r' | grep -qxF "$1"; }
+# reads FACT...: the screen reader's view of Form1, read once, has each of those lines.
+reads() {
+    local view fact
+    view=$(LC_ALL=ru_RU.UTF-8 timeout 60 wine "$READER" Form1 2>/dev/null | tr -d '\r')
+    for fact in "$@"; do grep -qxF "$fact" <<<"$view" || return 1; done
+}
 captions=$(printf '%s\n' "child 1 First" && for k in $(seq 2 23); do echo "child $k C$k"; done)
 reads_captions() {
     [ "$(LC_ALL=ru_RU.UTF-8 timeout 60 wine "$READER" Form1 2>/dev/null | tr -d '\r' | grep '^child ')" = "$captions" ]
@@ -56,11 +60,10 @@ read -r -a BUTTON_INK_AT_96 <<<"$(button_ink "$WORK/ready.png")"
 check "main window titled Form1 appears" test -n "$WIN"
 check "window is maximized" bash -c "xprop -id $WIN _NET_WM_STATE | grep -q MAXIMIZED_VERT"
 check "window shows the program's 32 x 32 icon" bash -c "xprop -id $WIN _NET_WM_ICON | grep -q 'Icon (32 x 32)'"
-named_and_described() { reads "name Карта Мордовии" && reads "description Клавиши a, d, w и s сдвигают карту."; }
-check "a screen reader is given the map, named and described" named_and_described
+check "a screen reader is given the map, named and described" \
+    reads "name Карта Мордовии" "description Клавиши a, d, w и s сдвигают карту."
 # ROLE_SYSTEM_CLIENT is 10.
-bare_client() { reads "role 10" && reads "children 0" && reads "focus none"; }
-check "as the client area, with no captions and no focus before the click" bare_client
+check "as the client area, with no captions and no focus before the click" reads "role 10" "children 0" "focus none"
 xdotool mousemove $((CX + 40)) $((CY + 40)) click 1 # the empty client area keeps no focus
 xdotool key a d w s
 check "no map before the click" not_red_at "$WORK/ready.png" 250 680
