@@ -1,5 +1,6 @@
 # Writes the service worker from its template: the site's files, as the
-# page asks for them, each with its SHA-256, and a version that is the hash
+# page asks for them, each with its SHA-256 and, where index.html names it
+# by its content, that address, and a version that is the hash
 # of them all, so that a changed site is kept anew.
 #   cmake -DSITE=dir -DTEMPLATE=file -DOUTPUT=file -P service_worker.cmake
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
@@ -8,6 +9,7 @@ list(SORT files)
 set(hashes "")
 set(listed "'./'")
 file(SHA256 ${SITE}/index.html index_hash)
+file(READ ${SITE}/index.html index_page)
 set(hashed "'./': '${index_hash}'")
 foreach(file ${files})
   file(SHA256 ${SITE}/${file} hash)
@@ -15,6 +17,15 @@ foreach(file ${files})
   string(APPEND listed ", '${file}'")
   string(APPEND hashed ",\n  '${file}': '${hash}'")
 endforeach()
+# The files index.html names by their content, as it names them.
+string(REGEX MATCHALL "\"[^\"?]+\\?v=[0-9a-f]+\"" stamped_names "${index_page}")
+set(stamped "")
+foreach(name ${stamped_names})
+  string(REPLACE "\"" "" name ${name})
+  string(REGEX REPLACE "\\?.*" "" file ${name})
+  list(APPEND stamped "'${file}': '${name}'")
+endforeach()
+list(JOIN stamped ",\n  " SITE_FILE_ADDRESSES)
 string(SHA256 version "${hashes}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES ${listed})
