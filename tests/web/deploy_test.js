@@ -3,20 +3,19 @@
 // (another style sheet, script and module, and the service worker made
 // anew for them) shows after at most two reloads, and no load ever runs
 // one version's files beside another's.
-//   SITE_DIR=build/web/site SOURCE_DIR=. node --test deploy_test.js
+//   SITE_DIR=build/web/site node --test deploy_test.js
 'use strict';
 
 const assert = require('node:assert/strict');
-const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
 const {Browser, until} = require('./devtools.js');
 const {serve} = require('./site_server.js');
+const {deploy, moduleVersion, styleAndScriptVersions} = require('./deploy_site.js');
 
 const siteDir = path.resolve(process.env.SITE_DIR ?? 'build/web/site');
-const sourceDir = path.resolve(process.env.SOURCE_DIR ?? '.');
 
 let work, site, server, origin, browser;
 
@@ -36,27 +35,14 @@ after(async () => {
   if (work) fs.rmSync(work, {recursive: true, force: true});
 });
 
-// Version 2: a style, a statement in the script and a custom section in
-// the module mark it; the service worker is made anew, as the build makes it.
-function deploy(folder = site) {
-  fs.appendFileSync(path.join(folder, 'page.css'), '\n:root { --deployed: 2; }\n');
-  fs.appendFileSync(path.join(folder, 'mordovia-map.js'), '\nself.mordoviaDeployed = 2;\n');
-  const name = Buffer.from('deployed'), payload = Buffer.from('2');
-  fs.appendFileSync(path.join(folder, 'mordovia-map.wasm'),
-    Buffer.concat([Buffer.from([0, 1 + name.length + payload.length, name.length]), name, payload]));
-  execFileSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${path.join(sourceDir, 'packaging/web/service-worker.js.in')}`,
-    `-DOUTPUT=${path.join(folder, 'service-worker.js')}`, '-P', path.join(sourceDir, 'packaging/web/service_worker.cmake')]);
-}
-
 // The version of each of the load's files: its style sheet's, its script's
 // and the module's that the page fetched, 1 or 2.
 async function versions(page, moduleRequests) {
-  const style = await page.evaluate("getComputedStyle(document.documentElement).getPropertyValue('--deployed').trim()");
-  const script = await page.evaluate('self.mordoviaDeployed ?? 1');
+  const {style, script} = await page.evaluate(styleAndScriptVersions);
   const request = await until(() => moduleRequests.at(-1), 'the module');
   const {body, base64Encoded} = await until(() => page.send('Network.getResponseBody', {requestId: request}), 'its bytes');
   const bytes = Buffer.from(body, base64Encoded ? 'base64' : 'utf8');
-  return {style: style === '2' ? 2 : 1, script, module: bytes.includes(Buffer.from('deployed2')) ? 2 : 1};
+  return {style, script, module: moduleVersion(bytes)};
 }
 
 test('a deploy shows within two reloads, and no load mixes two versions', async () => {
@@ -90,7 +76,7 @@ test('a deploy shows within two reloads, and no load mixes two versions', async 
     return seen;
   };
   assert.deepEqual(await reload(), {style: 1, script: 1, module: 1}, 'served by the worker, version 1');
-  deploy();
+  deploy(site);
   const seen = [];
   for (let load = 0; load < 2; ++load) {
     const now = await reload();
@@ -144,7 +130,7 @@ test('a hard reload after a deploy runs the new version of every file, the modul
 // again for none of them.
 test('a first visit asks the server for each file once, the worker keeping what the page loaded', async () => {
   const served = [];
-  const firstServer = await serve(siteDir, {'Cache-Control': 'max-age=600'}, served);
+  const firstServer = await serve(siteDir, {'Cache-Control': 'max-age=600'}, {served});
   const firstBrowser = await Browser.launch();
   try {
     const page = await firstBrowser.newPage();

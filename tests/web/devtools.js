@@ -7,6 +7,8 @@ const {spawn} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const {endProcessGroup, watchExit} = require('./engines/processes.js');
+const {until} = require('./until.js');
 
 const commandDeadlineMs = 20000;
 
@@ -44,10 +46,7 @@ class Browser {
         buffered = buffered.slice(end + 1);
       }
     });
-    this.exited = new Promise((resolve) => child.on('exit', () => {
-      this.exitedAt = Date.now();
-      resolve();
-    }));
+    this.exited = watchExit(child);
   }
 
   receive(message) {
@@ -91,57 +90,9 @@ class Browser {
     try {
       await Promise.race([this.send('Browser.close'), new Promise((resolve) => setTimeout(resolve, 5000))]);
     } catch { /* it may be gone already */ }
-    // The browser and every helper it started, so none is left writing to
-    // the profile or holding the test's output open. Its process group is
-    // signalled only while node has not reaped the browser: until then no
-    // other process can have its number, so no other group is hit.
-    if (this.child.exitCode === null && this.child.signalCode === null) {
-      try {
-        process.kill(-this.child.pid, 'SIGKILL');
-      } catch { /* gone already */ }
-    }
-    await this.exited;
-    await until(() => {
-      const left = helpersLeft(this.child.pid, this.exitedAt);
-      for (const pid of left) {
-        try {
-          process.kill(pid, 'SIGKILL');
-        } catch { /* gone already */ }
-      }
-      return left.length === 0;
-    }, "the browser's processes to end");
+    await endProcessGroup(this.child, this.exited);
     fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
   }
-}
-
-// The processes of the browser's group that were started before it ended,
-// each by its own number: a group that took the number since is another's.
-function helpersLeft(group, endedAt) {
-  let bootMs;
-  try {
-    bootMs = Date.now() - Number(fs.readFileSync('/proc/uptime', 'utf8').split(' ')[0]) * 1000;
-  } catch {
-    return [];
-  }
-  const ticksMs = 10; // the kernel's clock ticks, 100 a second
-  const left = [];
-  for (const entry of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    let stat;
-    try {
-      stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-    } catch {
-      continue; // ended meanwhile
-    }
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    // A helper that has ended waits as a zombie for the init process to reap
-    // it, which this machine's does up to seconds late: it holds no file
-    // and runs nothing, so it is not left.
-    if (fields[0] === 'Z' || fields[0] === 'X') continue;
-    const startedMs = bootMs + Number(fields[19]) * ticksMs;
-    if (Number(fields[2]) === group && startedMs <= endedAt) left.push(Number(entry));
-  }
-  return left;
 }
 
 class Page {
@@ -204,26 +155,16 @@ class Page {
     return this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   }
 
+  // The viewport as a PNG, at the screen's device pixels.
+  async screenshot() {
+    const {data} = await this.send('Page.captureScreenshot', {format: 'png'});
+    return Buffer.from(data, 'base64');
+  }
+
   async setFolder(selector, folder) {
     const {root} = await this.send('DOM.getDocument');
     const {nodeId} = await this.send('DOM.querySelector', {nodeId: root.nodeId, selector});
     await this.send('DOM.setFileInputFiles', {nodeId, files: [folder]});
-  }
-}
-
-// Polls until `probe` gives a value that is not false, or the deadline passes.
-async function until(probe, what, deadlineMs = 15000) {
-  const deadline = Date.now() + deadlineMs;
-  let last;
-  for (;;) {
-    try {
-      last = await probe();
-      if (last !== false && last !== undefined && last !== null) return last;
-    } catch (error) {
-      last = error;
-    }
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}; last: ${last}`);
-    await new Promise((resolve) => setTimeout(resolve, 25));
   }
 }
 

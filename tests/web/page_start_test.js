@@ -8,11 +8,12 @@
 const {test} = require('node:test');
 const fs = require('node:fs');
 const path = require('node:path');
-const {serve} = require('./site_server.js');
+const {serveChangedSite: serveSiteCopy} = require('./site_server.js');
 const {until} = require('./devtools.js');
 const {
   assert, startSession, drawn, openFolder, openPage, sampleMapMarker, session, siteDir,
 } = require('./page_session.js');
+const {failureShown, startFailure} = require('./page_probes.js');
 
 startSession();
 
@@ -37,31 +38,7 @@ test('the page loads under its policy, titled Form1, and asks nothing of other o
 });
 
 // A copy of the site, changed by `change(folder)`, on a server of its own.
-async function serveChangedSite(name, change) {
-  const copy = path.join(session.work, 'sites', name);
-  fs.cpSync(siteDir, copy, {recursive: true});
-  change(copy);
-  const changed = await serve(copy);
-  return {origin: `http://127.0.0.1:${changed.address().port}`, folder: copy,
-          close: () => { changed.closeAllConnections(); changed.close(); }};
-}
-
-// The start failure's shown paragraphs, by language, once it shows: which
-// of them has the stop icon, and whether a folder can still be picked.
-async function startFailure(page) {
-  return until(() => page.evaluate(`(() => {
-    const failure = document.getElementById('start-failure');
-    if (failure.hidden) return null;
-    const shown = [...failure.querySelectorAll('p')].filter((p) => !p.hidden);
-    return {why: [...new Set(shown.map((p) => p.dataset.why))], languages: shown.map((p) => p.lang),
-            title: failure.querySelector('.error-box-title').textContent,
-            icons: shown.map((p) => getComputedStyle(p).backgroundImage.includes('stop.svg')),
-            folderPickable: !document.getElementById('folder').disabled};
-  })()`), 'the start failure');
-}
-
-const failureShown = (why) => ({why: [why], languages: ['ru', 'en'], title: 'mordovia-map', icons: [true, false],
-                                folderPickable: false});
+const serveChangedSite = (name, change) => serveSiteCopy(siteDir, session.work, name, change);
 
 for (const [what, why, change] of [
   ['WebAssembly file is missing', 'program', (site) => fs.rmSync(path.join(site, 'mordovia-map.wasm'))],

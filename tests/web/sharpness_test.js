@@ -10,7 +10,7 @@ const path = require('node:path');
 const {after, before, test} = require('node:test');
 const {Browser, until} = require('./devtools.js');
 const {serve} = require('./site_server.js');
-const {decodePng} = require('./png.js');
+const {differing, rgbAt, screenAndCanvas} = require('./screen_pixels.js');
 
 const siteDir = path.resolve(process.env.SITE_DIR ?? 'build/web/site');
 let server, origin;
@@ -28,36 +28,6 @@ after(() => {
 // The viewport the issue was seen at: not a whole number of device pixels
 // at any of these ratios.
 const viewport = {width: 1279, height: 799};
-
-// The screen's pixels of the client area that the client area covers whole
-// (the last row and column are shared with the page's strip and the edge).
-async function screenAndCanvas(page) {
-  const {width, height, canvasPng} = await page.evaluate(`(() => {
-    const scroller = document.querySelector('.form-scroller');
-    return {width: Math.floor(scroller.clientWidth * devicePixelRatio),
-            height: Math.floor(scroller.clientHeight * devicePixelRatio),
-            canvasPng: document.querySelector('.form-surface').toDataURL('image/png')};
-  })()`);
-  const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
-  const screen = decodePng(Buffer.from(data, 'base64'));
-  const canvas = decodePng(Buffer.from(canvasPng.split(',')[1], 'base64'));
-  return {width: Math.min(width, screen.width), height: Math.min(height, screen.height), screen, canvas};
-}
-
-const rgbAt = (image, x, y) => {
-  const i = (y * image.width + x) * 4;
-  return (image.pixels[i] << 16) | (image.pixels[i + 1] << 8) | image.pixels[i + 2];
-};
-
-// How many of the screen's pixels, from column `from` on, differ from what
-// `expected(x, y)` says should be there.
-function differing({width, height, screen}, expected, from = 0) {
-  let count = 0;
-  for (let y = 0; y < height; ++y)
-    for (let x = from; x < width; ++x)
-      if (rgbAt(screen, x, y) !== expected(x, y)) ++count;
-  return count;
-}
 
 for (const [ratio, real] of [[1.25, false], [1.33, false], [1.5, false], [1.1, false], [0.8, false],
                              [1.25, true], [1.33, true], [1.5, true]]) {

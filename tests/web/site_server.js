@@ -22,13 +22,17 @@ const headers = {
 
 // `extra`: more headers for every file, as a server configured for long
 // cache lifetimes sends them. `served`, where given, gets each request's
-// path, as the server saw it.
-function serve(root, extra = {}, served = null) {
+// path, as the server saw it. `mounts`: more folders, each served below
+// its path, as {'/picked': folder}.
+function serve(root, extra = {}, {served = null, mounts = {}} = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     served?.push(name);
-    const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const mount = Object.keys(mounts).find((prefix) => name.startsWith(`${prefix}/`));
+    const folder = mount ? path.resolve(mounts[mount]) : root;
+    const below = mount ? name.slice(mount.length) : name;
+    const file = path.join(folder, path.normalize(below === '/' ? '/index.html' : below));
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -38,4 +42,15 @@ function serve(root, extra = {}, served = null) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-module.exports = {serve, headers};
+// A copy of the site in `work`, changed by `change(folder)`, on a server of
+// its own; `options` are serve()'s.
+async function serveChangedSite(site, work, name, change, ...options) {
+  const copy = path.join(work, 'sites', name);
+  fs.cpSync(site, copy, {recursive: true});
+  change(copy);
+  const changed = await serve(copy, ...options);
+  return {origin: `http://127.0.0.1:${changed.address().port}`, folder: copy,
+          close: () => { changed.closeAllConnections(); changed.close(); }};
+}
+
+module.exports = {serve, serveChangedSite, headers};

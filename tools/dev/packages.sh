@@ -7,7 +7,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libb
 LINT_PACKAGES=(clang-format clang-tidy valgrind shellcheck pyflakes3 nodejs)
 PACKAGE_PACKAGES=(dpkg-dev debhelper devscripts desktop-file-utils lintian appstream)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis locales)
-WEB_PACKAGES=(emscripten binaryen node-acorn node-xtend nodejs chromium chromium-common poppler-utils)
+WEB_PACKAGES=(emscripten binaryen node-acorn node-xtend nodejs chromium chromium-common poppler-utils
+              firefox-esr webkit2gtk-driver xvfb)
 # The arm64 ones install beside the host's, once dpkg knows the architecture.
 ARM64_PACKAGES=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64
                 libgtest-dev:arm64 qt6-wayland:arm64 adwaita-qt6:arm64)

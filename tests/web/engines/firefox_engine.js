@@ -1,0 +1,40 @@
+// Firefox ESR, through Marionette, as the tests' engines are driven.
+'use strict';
+
+const {Marionette} = require('./marionette.js');
+const {W3cPage} = require('./w3c_page.js');
+
+class FirefoxEngine {
+  // `ratio`: the device pixel ratio, as a screen's scale factor gives it;
+  // `touch`: a touch screen as the primary pointer, coarse and not hovering.
+  static async launch({ratio = 1, touch = false, width = 1280, height = 800} = {}) {
+    const preferences = {'layout.css.devPixelsPerPx': String(ratio)};
+    if (touch) Object.assign(preferences, {'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
+                                           'dom.w3c_touch_events.enabled': 1});
+    const client = await Marionette.launch({width, height, preferences});
+    const engine = new FirefoxEngine(client);
+    engine.version = `${client.capabilities.browserVersion} ESR`;
+    return engine;
+  }
+
+  constructor(client) {
+    this.client = client;
+    this.name = 'Firefox';
+  }
+
+  cannot() {
+    return null;
+  }
+
+  async open(url) {
+    const page = new W3cPage(this.client);
+    await page.open(url);
+    return page;
+  }
+
+  close() {
+    return this.client.close();
+  }
+}
+
+module.exports = {FirefoxEngine};
