@@ -169,7 +169,21 @@ test('a vertex count the page can hold loads, draws and pans with no report', as
   assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
 });
 
-// The page as a screen reader is given it: the nodes it does not ignore.
+// The fixture map with region 2 listing `count` real vertex lines, each
+// "0 0": the file as a survey's would be, its points read one by one.
+function folderWithRealPoints(name, count) {
+  const folder = folderWithManyPoints(name, count);
+  const file = fs.openSync(path.join(folder, 'raion2.krd'), 'a');
+  const lines = Buffer.from('0 0\r\n'.repeat(1 << 20));
+  try {
+    for (let left = count; left > 0; left -= 1 << 20)
+      fs.writeSync(file, lines, 0, Math.min(left, 1 << 20) * 5);
+  } finally {
+    fs.closeSync(file);
+  }
+  return folder;
+}
+
 const watchRegion2 = `
   const slice = Blob.prototype.slice, read = Blob.prototype.arrayBuffer;
   Blob.prototype.slice = function (...args) { const part = slice.apply(this, args); part.file = this; return part; };
@@ -183,7 +197,7 @@ const watchRegion2 = `
   };`;
 const largestList = (heap) => Math.floor((2 ** 31 - heap - 64 * 2 ** 20) / 2 / 8);
 
-test('the largest vertex count the page takes loads, draws and pans; one more ends the load with "Out of memory.", keeping the districts before', async (t) => {
+test('the largest vertex count the page takes, every vertex on its line, loads, draws and pans; one more ends the load with "Out of memory.", keeping the districts before', async (t) => {
   const page = await openPage({beforeScripts: watchRegion2});
   await openFolder(page, path.join(session.work, 'map'));
   await page.shown();
@@ -191,7 +205,7 @@ test('the largest vertex count the page takes loads, draws and pans; one more en
   const largest = largestList(heap);
   assert.ok(largest > 100000000, `${largest} points`);
   t.diagnostic(`the largest list: ${largest} points`);
-  await openFolder(page, folderWithManyPoints('largest', largest));
+  await openFolder(page, folderWithRealPoints('largest', largest));
   await page.shown(longWorkMs);
   assert.equal((await page.evaluate('window.heapAtRegion2')).at(-1), heap, 'the same start');
   assert.equal(await page.evaluate("!!document.querySelector('dialog.error-box[open]')"), false);
