@@ -56,4 +56,13 @@ const styleAndScriptVersions = `({
   style: getComputedStyle(document.documentElement).getPropertyValue('--deployed').trim() === '2' ? 2 : 1,
   script: self.mordoviaDeployed ?? 1})`;
 
-module.exports = {deploy, moduleVersion, styleAndScriptVersions, withModuleProbe};
+// True once the page's look for a new version of the site is done: the
+// check, and the install of what it found, as a user's next reload comes
+// after that. An update asked for while one runs is that one.
+const workerSettled = `navigator.serviceWorker.getRegistration().then(async (r) => {
+  if (!r) return false;
+  await r.update();
+  return !!r.active && !r.installing && !r.waiting && r.active === navigator.serviceWorker.controller;
+})`;
+
+module.exports = {deploy, workerSettled, moduleVersion, styleAndScriptVersions, withModuleProbe};

@@ -13,7 +13,7 @@ const path = require('node:path');
 const {after, before, test} = require('node:test');
 const {Browser, until} = require('./devtools.js');
 const {serve} = require('./site_server.js');
-const {deploy, moduleVersion, styleAndScriptVersions} = require('./deploy_site.js');
+const {deploy, moduleVersion, styleAndScriptVersions, workerSettled} = require('./deploy_site.js');
 
 const siteDir = path.resolve(process.env.SITE_DIR ?? 'build/web/site');
 
@@ -61,11 +61,7 @@ test('a deploy shows within two reloads, and no load mixes two versions', async 
   // found, a second or so), as a user's next reload comes after that. The
   // look the test waits for is the page's own: an update asked for while
   // one runs is that one.
-  const settled = () => page.evaluate(`navigator.serviceWorker.getRegistration().then(async (r) => {
-    if (!r) return false;
-    await r.update();
-    return !!r.active && !r.installing && !r.waiting && r.active === navigator.serviceWorker.controller;
-  })`);
+  const settled = () => page.evaluate(workerSettled);
   const reload = async () => {
     const before = moduleRequests.length;
     await page.send('Page.reload');

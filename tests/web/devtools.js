@@ -9,6 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const {endProcessGroup, watchExit} = require('./engines/processes.js');
 const {until} = require('./until.js');
+const {Answers} = require('./engines/answers.js');
 
 const commandDeadlineMs = 20000;
 
@@ -33,7 +34,7 @@ class Browser {
     this.child = child;
     this.profile = profile;
     this.nextId = 1;
-    this.pending = new Map();
+    this.answers = new Answers(commandDeadlineMs);
     this.listeners = [];
     this.stderr = '';
     child.stderr.on('data', (chunk) => { this.stderr += chunk; });
@@ -51,11 +52,7 @@ class Browser {
 
   receive(message) {
     if (message.id !== undefined) {
-      const waiting = this.pending.get(message.id);
-      this.pending.delete(message.id);
-      if (!waiting) return;
-      if (message.error) waiting.reject(new Error(`${waiting.method}: ${message.error.message}`));
-      else waiting.resolve(message.result);
+      this.answers.answer(message.id, message.error?.message, message.result);
       return;
     }
     for (const listener of this.listeners) listener(message);
@@ -66,18 +63,7 @@ class Browser {
     const message = {id, method, params};
     if (sessionId) message.sessionId = sessionId;
     this.child.stdio[3].write(JSON.stringify(message) + '\0');
-    // No answer is an error of its own, not a test that waits for ever.
-    return new Promise((resolve, reject) => {
-      const timer = setTimeout(() => {
-        this.pending.delete(id);
-        reject(new Error(`${method}: no answer in ${commandDeadlineMs} ms`));
-      }, commandDeadlineMs);
-      this.pending.set(id, {
-        resolve: (value) => { clearTimeout(timer); resolve(value); },
-        reject: (error) => { clearTimeout(timer); reject(error); },
-        method,
-      });
-    });
+    return this.answers.awaited(id, method);
   }
 
   async newPage() {

@@ -12,7 +12,7 @@ const os = require('node:os');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
 const {launchEngine} = require('./engines/engines.js');
-const {deploy, styleAndScriptVersions, withModuleProbe} = require('./deploy_site.js');
+const {deploy, styleAndScriptVersions, withModuleProbe, workerSettled} = require('./deploy_site.js');
 const {
   Red, White, at, buttonCentre, discRadius, drawn, failureShown, makeFixture, report, sampleMapMarker, shown, startFailure,
 } = require('./page_probes.js');
@@ -192,11 +192,7 @@ test('under max-age=600 a deploy shows within two reloads, and no load mixes two
     const page = await openShown(site.origin);
     await controlled(page);
     // A reload as a user makes it: after the page's look for a new version.
-    const settled = () => page.evaluate(`navigator.serviceWorker.getRegistration().then(async (r) => {
-      if (!r) return false;
-      await r.update();
-      return !!r.active && !r.installing && !r.waiting && r.active === navigator.serviceWorker.controller;
-    })`);
+    const settled = () => page.evaluate(workerSettled);
     const reload = async () => {
       await page.evaluate("document.querySelector('.form-window').dataset.before = 'yes'");
       await page.reload();

@@ -2,9 +2,9 @@
 'use strict';
 
 const {Marionette} = require('./marionette.js');
-const {W3cPage} = require('./w3c_page.js');
+const {W3cEngine} = require('./w3c_page.js');
 
-class FirefoxEngine {
+class FirefoxEngine extends W3cEngine {
   // `ratio`: the device pixel ratio, as a screen's scale factor gives it;
   // `touch`: a touch screen as the primary pointer, coarse and not hovering.
   static async launch({ratio = 1, touch = false, width = 1280, height = 800} = {}) {
@@ -12,28 +12,9 @@ class FirefoxEngine {
     if (touch) Object.assign(preferences, {'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
                                            'dom.w3c_touch_events.enabled': 1});
     const client = await Marionette.launch({width, height, preferences});
-    const engine = new FirefoxEngine(client);
+    const engine = new FirefoxEngine(client, 'Firefox');
     engine.version = `${client.capabilities.browserVersion} ESR`;
     return engine;
-  }
-
-  constructor(client) {
-    this.client = client;
-    this.name = 'Firefox';
-  }
-
-  cannot() {
-    return null;
-  }
-
-  async open(url) {
-    const page = new W3cPage(this.client);
-    await page.open(url);
-    return page;
-  }
-
-  close() {
-    return this.client.close();
   }
 }
 

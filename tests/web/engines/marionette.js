@@ -10,6 +10,7 @@ const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 const {until} = require('../until.js');
+const {Answers} = require('./answers.js');
 const {endProcessGroup, watchExit} = require('./processes.js');
 
 const commandDeadlineMs = 60000;
@@ -53,7 +54,7 @@ class Marionette {
     this.child = child;
     this.profile = profile;
     this.nextId = 1;
-    this.pending = new Map();
+    this.answers = new Answers(commandDeadlineMs);
     this.stderr = '';
     child.stderr.on('data', (chunk) => { this.stderr += chunk; });
     this.exited = watchExit(child);
@@ -85,11 +86,7 @@ class Marionette {
   }
 
   receive([, id, error, result]) {
-    const waiting = this.pending.get(id);
-    this.pending.delete(id);
-    if (!waiting) return;
-    if (error) waiting.reject(new Error(`${waiting.command}: ${error.error}: ${error.message}`));
-    else waiting.resolve(result);
+    this.answers.answer(id, error && `${error.error}: ${error.message}`, result);
   }
 
   send(command, parameters = {}) {
@@ -97,17 +94,7 @@ class Marionette {
     const body = Buffer.from(JSON.stringify([0, id, command, parameters]), 'utf8');
     this.socket.write(`${body.length}:`);
     this.socket.write(body);
-    return new Promise((resolve, reject) => {
-      const timer = setTimeout(() => {
-        this.pending.delete(id);
-        reject(new Error(`${command}: no answer in ${commandDeadlineMs} ms`));
-      }, commandDeadlineMs);
-      this.pending.set(id, {
-        resolve: (value) => { clearTimeout(timer); resolve(value); },
-        reject: (error) => { clearTimeout(timer); reject(error); },
-        command,
-      });
-    });
+    return this.answers.awaited(id, command);
   }
 
   // The commands by their WebDriver names, as the W3C client has them.

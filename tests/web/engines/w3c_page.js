@@ -105,4 +105,28 @@ function filesBelow(folder, below = '') {
   });
 }
 
-module.exports = {W3cPage};
+// An engine driven by WebDriver's commands: one window, its page navigated
+// anew for each open; `limits` says, by step, why it cannot do one.
+class W3cEngine {
+  constructor(client, name, limits = {}) {
+    this.client = client;
+    this.name = name;
+    this.limits = limits;
+  }
+
+  cannot(step) {
+    return this.limits[step] ?? null;
+  }
+
+  async open(url) {
+    const page = new W3cPage(this.client);
+    await page.open(url);
+    return page;
+  }
+
+  close() {
+    return this.client.close();
+  }
+}
+
+module.exports = {W3cEngine, W3cPage};

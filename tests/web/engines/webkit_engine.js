@@ -3,7 +3,7 @@
 'use strict';
 
 const {WebDriver} = require('./webdriver.js');
-const {W3cPage} = require('./w3c_page.js');
+const {W3cEngine} = require('./w3c_page.js');
 
 // What WebKitGTK here cannot be made to do, by step.
 const limits = {
@@ -11,31 +11,12 @@ const limits = {
   touch: 'WebKitGTK makes a pointer coarse only for a touch screen among the display\'s devices, and the X server here has none',
 };
 
-class WebKitEngine {
+class WebKitEngine extends W3cEngine {
   static async launch({width = 1280, height = 800} = {}) {
     const client = await WebDriver.launch({width, height});
-    const engine = new WebKitEngine(client);
+    const engine = new WebKitEngine(client, 'WebKit', limits);
     engine.version = `GTK ${client.capabilities.browserVersion}`;
     return engine;
-  }
-
-  constructor(client) {
-    this.client = client;
-    this.name = 'WebKit';
-  }
-
-  cannot(step) {
-    return limits[step] ?? null;
-  }
-
-  async open(url) {
-    const page = new W3cPage(this.client);
-    await page.open(url);
-    return page;
-  }
-
-  close() {
-    return this.client.close();
   }
 }
 
