@@ -41,6 +41,8 @@ before(async () => {
   origin = `http://127.0.0.1:${server.address().port}`;
   engine = await launchEngine(engineName);
   console.log(`# ${engine.name} ${engine.version}`);
+  const folderWhy = engine.cannot('folder');
+  if (folderWhy) console.log(`# ${engine.name}, a picked folder: ${folderWhy}`);
 });
 
 after(async () => {

@@ -7,6 +7,8 @@ const {W3cEngine} = require('./w3c_page.js');
 
 // What WebKitGTK here cannot be made to do, by step.
 const limits = {
+  folder: 'WebKitWebDriver takes a folder for a file input but hands the page none of its files, so the ' +
+    "folder's files are handed to the input by script, as the browser's picker hands them",
   ratio: 'WebKitGTK takes its scale from GDK_SCALE, a whole number, and has no fractional device pixel ratio to set',
   touch: 'WebKitGTK makes a pointer coarse only for a touch screen among the display\'s devices, and the X server here has none',
 };
