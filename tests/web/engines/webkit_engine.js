@@ -10,7 +10,8 @@ const limits = {
   folder: 'WebKitWebDriver takes a folder for a file input but hands the page none of its files, so the ' +
     "folder's files are handed to the input by script, as the browser's picker hands them",
   ratio: 'WebKitGTK takes its scale from GDK_SCALE, a whole number, and has no fractional device pixel ratio to set',
-  touch: 'WebKitGTK makes a pointer coarse only for a touch screen among the display\'s devices, and the X server here has none',
+  touch: 'WebKitGTK has no setting for a touch screen: on the X server here (pointer: coarse) does not match, ' +
+    'navigator.maxTouchPoints is 0 and the page has no touch events, so the strip has no keys to tap',
 };
 
 class WebKitEngine extends W3cEngine {
