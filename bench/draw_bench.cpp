@@ -426,6 +426,50 @@ void BM_Rasterize100kNoisy(benchmark::State& state)
 }
 BENCHMARK(BM_Rasterize100kNoisy)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// One outline of `vertices` vertices zig-zagging over a square of `side`
+// pixels: from its top edge to its bottom edge and back, a column further
+// every so many vertices, as a survey's hatching would.
+TRegionTable ZigZagMap(std::int64_t vertices, std::int32_t side)
+{
+    TRegionTable table(RegionCount);
+    TRegion& r = table[0];
+    r.X = 550;
+    r.Y = 550;
+    r.Points.reserve(static_cast<std::size_t>(vertices));
+    for (std::int64_t j = 0; j < vertices; ++j)
+        r.Points.push_back({static_cast<std::int32_t>(300 + j * side / vertices), j % 2 == 0 ? 300 : 300 + side});
+    return table;
+}
+
+const TRegionTable& ZigZag31M()
+{
+    static const TRegionTable regions = ZigZagMap(31'000'000, 500);
+    return regions;
+}
+
+void BM_RasterizeZigZag(benchmark::State& state)
+{
+    RasterizeRepeatedly(state, ZigZag31M());
+}
+BENCHMARK(BM_RasterizeZigZag)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The floor of the zig-zag's drawing: each vertex read once, and the
+// square's pixels written once.
+void BM_RasterizeZigZagFloor(benchmark::State& state)
+{
+    const auto outlines = ShiftedOutlines(ZigZag31M());
+    QImage image(SurfaceSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (const TPoint p : outlines[0]) sum += p.X ^ p.Y;
+        benchmark::DoNotOptimize(sum);
+        for (int y = 50; y <= 550; ++y)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + 50, 501, 0xFFFFFFFFu);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RasterizeZigZagFloor)->Unit(benchmark::kMillisecond);
+
 // Writing as many pixels as the sample polygons cover, in one run.
 void BM_SampleCoveredMemsetFloor(benchmark::State& state)
 {

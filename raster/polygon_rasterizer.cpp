@@ -10,6 +10,16 @@
 namespace {
 
 constexpr std::int64_t WordPixels = 64;
+// An edge of this many rows (for its crossings) or pixels (for its outline)
+// or more is looked up among the polygon's edges before it (edge_twins.h,
+// outlined_edges.h): cheaper than its pixels where it was drawn already.
+constexpr std::int64_t LongEdge = 64;
+
+bool SpansRows(TPoint a, TPoint b, std::int64_t rows)
+{
+    const std::int64_t dy = std::int64_t{b.Y} - a.Y;
+    return (dy < 0 ? -dy : dy) >= rows;
+}
 
 template <class TVertex>
 TPoint Shifted(const TVertex& p, TPoint offset)
@@ -68,9 +78,11 @@ template <class TVertex>
 void TPolygonRasterizer::MarkEdges(std::span<const TVertex> points, TPoint offset, bool filled, TPoint& low,
                                    TPoint& high)
 {
+    // Kept in locals, which no call in the loop can reach, so they stay in registers.
+    TPoint lowest = low, highest = high;
     ForEachEdge(points, offset, [&](TPoint a, TPoint b) {
-        low = {std::min(low.X, b.X), std::min(low.Y, b.Y)};
-        high = {std::max(high.X, b.X), std::max(high.Y, b.Y)};
+        lowest = {std::min(lowest.X, b.X), std::min(lowest.Y, b.Y)};
+        highest = {std::max(highest.X, b.X), std::max(highest.Y, b.Y)};
         if (OnSurface(a) && OnSurface(b)) {
             if (filled) MarkCrossings(a, b);
             MarkOutline(a, b);
@@ -79,6 +91,29 @@ void TPolygonRasterizer::MarkEdges(std::span<const TVertex> points, TPoint offse
             MarkFarOutline(a, b);
         }
     });
+    low = lowest;
+    high = highest;
+    if (filled) twins_.Release([this](TPoint c, TPoint d) { FlipAnyCrossings(c, d); });
+    outlined_.NextPolygon();
+}
+
+// A long edge: drawn already in this polygon, or to be drawn once.
+void TPolygonRasterizer::HoldCrossings(TPoint a, TPoint b)
+{
+    twins_.Hold(a, b, [this](TPoint c, TPoint d) { FlipAnyCrossings(c, d); });
+}
+
+void TPolygonRasterizer::FlipAnyCrossings(TPoint a, TPoint b)
+{
+    if (OnSurface(a) && OnSurface(b))
+        FlipCrossings(a, b);
+    else
+        FlipFarCrossings(a, b);
+}
+
+bool TPolygonRasterizer::OutlinedBefore(TPoint a, TPoint b)
+{
+    return outlined_.Seen(a, b);
 }
 
 void TPolygonRasterizer::Prepare(const TPixelSurface& surface)
@@ -100,6 +135,14 @@ void TPolygonRasterizer::Prepare(const TPixelSurface& surface)
 // predictor could learn. Inlined into the pass over the vertices, so that
 // one edge's work overlaps the next's.
 __attribute__((always_inline)) inline void TPolygonRasterizer::MarkCrossings(TPoint a, TPoint b)
+{
+    if (SpansRows(a, b, LongEdge)) [[unlikely]]
+        HoldCrossings(a, b);
+    else
+        FlipCrossings(a, b);
+}
+
+__attribute__((always_inline)) inline void TPolygonRasterizer::FlipCrossings(TPoint a, TPoint b)
 {
     if (a.Y == b.Y) return;
     const TPoint top = a.Y < b.Y ? a : b, bottom = a.Y < b.Y ? b : a;
@@ -123,6 +166,14 @@ __attribute__((always_inline)) inline void TPolygonRasterizer::MarkCrossings(TPo
 
 void TPolygonRasterizer::MarkFarCrossings(TPoint a, TPoint b)
 {
+    if (SpansRows(a, b, LongEdge))
+        HoldCrossings(a, b);
+    else
+        FlipFarCrossings(a, b);
+}
+
+void TPolygonRasterizer::FlipFarCrossings(TPoint a, TPoint b)
+{
     if (std::min(a.X, b.X) >= width_) return; // flips only pixels right of the surface
     TEdgeRows rows;
     if (!rows.Start(a, b, static_cast<int>(height_))) return;
@@ -143,6 +194,8 @@ __attribute__((always_inline)) inline void TPolygonRasterizer::MarkOutline(TPoin
     const bool backwards = majorDelta < 0;
     const TPoint start = backwards ? b : a;
     const std::int64_t n = backwards ? -majorDelta : majorDelta;
+    if (n >= LongEdge && OutlinedBefore(a, b)) [[unlikely]]
+        return;
     const std::int64_t across = backwards ? -minorDelta : minorDelta;
     const std::int64_t twiceAcross = 2 * (across < 0 ? -across : across), denominator = 2 * n;
     std::int64_t remainder = across > 0 ? across - 1 : (across < 0 ? 2 * n - 2 : 0);
@@ -162,6 +215,8 @@ __attribute__((always_inline)) inline void TPolygonRasterizer::MarkOutline(TPoin
 
 void TPolygonRasterizer::MarkFarOutline(TPoint a, TPoint b)
 {
+    const std::int64_t dx = std::int64_t{b.X} - a.X;
+    if ((SpansRows(a, b, LongEdge) || (dx < 0 ? -dx : dx) >= LongEdge) && OutlinedBefore(a, b)) return;
     TLinePixels line;
     if (!line.Start(a, b, static_cast<int>(width_), static_cast<int>(height_))) return;
     for (; !line.Done(); line.Advance()) MarkOutlinePixel(line.X(), line.Y());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "raster/edge_twins.h"
+#include "raster/outlined_edges.h"
 #include "raster/pixel_surface.h"
 #include "raster/row_fill.h"
 
@@ -20,7 +22,9 @@
 //
 // One pass over the edges marks two bit planes of the surface's size, the
 // row crossings and the outline; a second pass over the polygon's box
-// turns them into pixels, a 64-pixel word at a time.
+// turns them into pixels, a 64-pixel word at a time. A long edge drawn
+// again flips no crossing and is outlined once (edge_twins.h,
+// outlined_edges.h).
 class TPolygonRasterizer {
 public:
     explicit TPolygonRasterizer(TVectorPath path = BestVectorPath()) : rowFill_(RowFillFor(path)) {}
@@ -43,6 +47,11 @@ private:
     void MarkEdges(std::span<const TVertex> points, TPoint offset, bool filled, TPoint& low, TPoint& high);
     void MarkCrossings(TPoint a, TPoint b);
     void MarkFarCrossings(TPoint a, TPoint b);
+    void HoldCrossings(TPoint a, TPoint b);
+    void FlipAnyCrossings(TPoint a, TPoint b);
+    void FlipCrossings(TPoint a, TPoint b);
+    void FlipFarCrossings(TPoint a, TPoint b);
+    bool OutlinedBefore(TPoint a, TPoint b);
     void MarkOutline(TPoint a, TPoint b);
     void MarkFarOutline(TPoint a, TPoint b);
     // Pixel (x, y)'s bit in a plane, counted from the plane's first bit.
@@ -61,6 +70,8 @@ private:
     void WriteRows(const TPixelSurface& surface, std::uint32_t fill, std::uint32_t outline);
 
     TRowFill rowFill_;
+    TEdgeTwins twins_;
+    TOutlinedEdges outlined_;
     // One bit per pixel, rows of whole words; all zero between polygons.
     std::vector<std::uint64_t> crossings_, outline_;
     std::int64_t width_ = 0, height_ = 0, rowWords_ = 0;

@@ -70,6 +70,28 @@ TPolygon PixelWalk(unsigned seed)
     return walk;
 }
 
+// Hatching: from the top edge to the bottom edge of a box and back, `times`
+// times a column, then a column further, `columns` columns `spacing` apart.
+// Every column is run an odd number of times, so any `times` fills alike.
+TPolygon ZigZag(TPoint origin, int columns, int spacing, int height, int times)
+{
+    TPolygon zigZag;
+    for (int c = 0; c < columns; ++c)
+        for (int k = 0; k < times; ++k) {
+            zigZag.push_back({origin.X + c * spacing, origin.Y});
+            zigZag.push_back({origin.X + c * spacing, origin.Y + height});
+        }
+    return zigZag;
+}
+
+// `polygon`'s outline run through `times` times in one polygon.
+TPolygon Traced(const TPolygon& polygon, int times)
+{
+    TPolygon traced;
+    for (int k = 0; k < times; ++k) traced.insert(traced.end(), polygon.begin(), polygon.end());
+    return traced;
+}
+
 const std::vector<TShape>& ShapesWithinTheSurface()
 {
     static const std::vector<TShape> shapes{
@@ -82,6 +104,10 @@ const std::vector<TShape>& ShapesWithinTheSurface()
         {"the whole surface", {{{0, 0}, {1023, 0}, {1023, 767}, {0, 767}}}},
         {"random", RandomPolygons(1, 200, 0)},
         {"pixel walks", {PixelWalk(2), PixelWalk(3)}},
+        {"zig-zag", {ZigZag({100, 100}, 40, 7, 300, 3)}},
+        // More long edges than the rasterizer looks back on: each traced again long after.
+        {"random, traced twice", {Traced(RandomPolygons(5, 1, 0)[0], 2), Traced(RandomPolygons(6, 1, 0)[0], 3)}},
+        {"many long edges, traced twice", {Traced(ZigZag({50, 50}, 450, 2, 600, 1), 2)}},
     };
     return shapes;
 }
@@ -106,6 +132,7 @@ const std::vector<TShape>& ShapesPastTheEdges()
         {"huge triangle", {HugeTriangle(Room)}},
         {"far edges", {{{Min + Room, 300}, {500, Min + Room}, {Max - Room, 400}, {600, Max - Room}, {-5, 700}}}},
         {"long thin", {{{-100000, 380}, {1000000, 390}, {1000000, 391}, {-100000, 381}}}},
+        {"zig-zag past the edges", {ZigZag({-300, -200}, 200, 9, 1200, 4)}},
     };
     return shapes;
 }
@@ -228,6 +255,32 @@ TEST(PolygonRasterizer, PanningMovesEveryPixelByThePanStep)
             EXPECT_EQ(differing, 0) << shape.Name << " moved by " << pan.dx << ", " << pan.dy;
         }
     }
+}
+
+// The thread's processor time that drawing `polygons` takes.
+std::chrono::nanoseconds TimeToDraw(const std::vector<TPolygon>& polygons)
+{
+    const auto start = ThreadCpuTime();
+    Rasterized(polygons);
+    return ThreadCpuTime() - start;
+}
+
+// An outline that runs back and forth over the same lines costs its
+// distinct edges: a zig-zag of 6 000 000 vertices over a box, each column
+// run 30 000 times, draws what the same columns run once draw, in about
+// the time of a zig-zag as long that is one row high.
+TEST(PolygonRasterizer, ZigZagRunManyTimesDrawsAsRunOnceAndQuickly)
+{
+    const TPolygon once = ZigZag({200, 50}, 100, 5, 700, 1);
+    const TPolygon many = ZigZag({200, 50}, 100, 5, 700, 30000);
+    const auto start = ThreadCpuTime();
+    const QImage drawn = Rasterized({many});
+    const auto tall = ThreadCpuTime() - start;
+    EXPECT_EQ(drawn, Rasterized({once}));
+    EXPECT_EQ(At(drawn, 202, 300), White); // inside a column's fill
+    // Each of its edges' 700 rows walked would take a hundred times as long.
+    const auto flat = TimeToDraw({ZigZag({200, 50}, 100, 5, 1, 30000)});
+    EXPECT_LT(tall, 10 * flat) << "flat " << flat.count() << " ns";
 }
 
 TEST(PolygonRasterizer, HugeCoordinatesFillExactlyAndQuickly)
