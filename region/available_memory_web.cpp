@@ -14,3 +14,15 @@ std::uint64_t AvailableMemoryBytes()
     const std::uint64_t growable = emscripten_get_heap_max() - emscripten_get_heap_size();
     return growable > DrawingSurfaces ? growable - DrawingSurfaces : 0;
 }
+
+// The page's rule: the map's points at most 2 GiB, what its memory can ever
+// grow to, and one list at most half of what it can still grow by.
+std::uint64_t MapBytesForThisSystem()
+{
+    return std::uint64_t{1} << 31;
+}
+
+std::uint64_t ListBytesForThisSystem()
+{
+    return AvailableMemoryBytes() / 2;
+}

@@ -11,20 +11,20 @@ constexpr std::size_t SmallestGrowth = 16;
 
 } // namespace
 
-TPointBudget::TPointBudget(std::uint64_t totalBytes, TAvailableMemory availableBytes)
-    : totalPoints_(totalBytes / sizeof(TMapPoint)), availableBytes_(std::move(availableBytes))
+TPointBudget::TPointBudget(std::uint64_t mapBytes, TListBytes listBytes)
+    : mapPoints_(mapBytes / sizeof(TMapPoint)), listBytes_(std::move(listBytes))
 {
 }
 
 TPointBudget TPointBudget::ForThisMachine()
 {
-    return {AllRegionsBytes, AvailableMemoryBytes};
+    return {MapBytesForThisSystem(), ListBytesForThisSystem};
 }
 
 std::size_t TPointBudget::Grow(std::size_t capacity, std::size_t needed, bool exact) const
 {
-    const std::uint64_t left = totalPoints_ > held_ ? totalPoints_ - held_ : 0;
-    const std::uint64_t limit = std::min(left, availableBytes_() / 2 / sizeof(TMapPoint));
+    const std::uint64_t left = mapPoints_ > held_ ? mapPoints_ - held_ : 0;
+    const std::uint64_t limit = std::min(left, listBytes_() / sizeof(TMapPoint));
     if (needed > limit) return 0;
     const std::uint64_t wanted =
         exact ? needed : std::max<std::uint64_t>({needed, std::uint64_t{2} * capacity, SmallestGrowth});

@@ -5,18 +5,16 @@
 #include <functional>
 
 // How many map points the loaded regions may hold: all of them together at
-// most 2 GiB (what a 32-bit program could ever address), and no list grown
-// past half of the memory the system has available at that moment. So a
-// vertex count the machine can hold is honoured, and one it cannot ends the
-// load as out of memory before the system runs short, never after.
+// most the map's budget, and no list grown past what one list may take at
+// that moment (the system's available memory, less what drawing needs). So
+// a vertex count the machine can hold is honoured, and one it cannot ends
+// the load as out of memory before the system runs short, never after.
 class TPointBudget {
 public:
-    using TAvailableMemory = std::function<std::uint64_t()>;
+    using TListBytes = std::function<std::uint64_t()>;
 
-    static constexpr std::uint64_t AllRegionsBytes = std::uint64_t{1} << 31;
-
-    TPointBudget(std::uint64_t totalBytes, TAvailableMemory availableBytes);
-    // 2 GiB, and the system's own report of available memory.
+    TPointBudget(std::uint64_t mapBytes, TListBytes listBytes);
+    // This system's rule (MapBytesForThisSystem, ListBytesForThisSystem).
     static TPointBudget ForThisMachine();
 
     // The capacity a list of `capacity` points grows to so that it holds
@@ -28,11 +26,15 @@ public:
     void Keep(std::size_t points) { held_ += points; }
 
 private:
-    std::uint64_t totalPoints_;
-    TAvailableMemory availableBytes_;
+    std::uint64_t mapPoints_;
+    TListBytes listBytes_;
     std::uint64_t held_ = 0;
 };
 
 // What the system reports as available to a new allocation, in bytes;
 // the largest value when it does not say.
 std::uint64_t AvailableMemoryBytes();
+// The whole map's points, in bytes, on this system.
+std::uint64_t MapBytesForThisSystem();
+// What one list of points may take now, in bytes, on this system.
+std::uint64_t ListBytesForThisSystem();

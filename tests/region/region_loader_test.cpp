@@ -16,6 +16,9 @@
 #else
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 #endif
 
 namespace {
@@ -31,6 +34,12 @@ std::string RegionText(std::size_t number, int vertexCount = 3)
     return text;
 }
 
+// A header with `count` vertices, followed by the given vertex lines.
+std::string RegionWithVertices(const std::string& count, const std::string& vertexLines)
+{
+    return "N\r\nC\r\n1 2\r\n" + count + "\r\n0 0\r\n0 0\r\n0\r\n" + vertexLines;
+}
+
 class RegionLoader : public testing::Test {
 protected:
     void SetUp() override
@@ -39,11 +48,11 @@ protected:
     }
 
     // Loads in the fixture directory; returns the message of the error, if any.
-    std::optional<std::string> Load()
+    std::optional<std::string> Load(TPointBudget budget = TPointBudget::ForThisMachine())
     {
         const TCurrentDirectory inFixture(dir.Path());
         try {
-            LoadRegions(regions);
+            LoadRegions(regions, budget);
         } catch (const ELoadError& error) {
             fileName = error.FileName();
             return error.what();
@@ -185,6 +194,34 @@ TEST_F(RegionLoader, FifoIsRefusedAsAccessDeniedWithoutBlocking)
     EXPECT_EQ(regions.size(), 5U);
 }
 
+#ifdef __linux__
+// The first failure stops the load: a FIFO after the failing file is
+// never opened (an open is what would wait for its writer). The system
+// tells every open of a watched file.
+TEST_F(RegionLoader, FilesAfterTheFirstFailureAreNeverOpened)
+{
+    dir.Write("raion4.krd", RegionWithVertices("2", "1 2\r\nx 4\r\n"));
+    fs::remove(dir.Path() / "raion5.krd");
+    ASSERT_EQ(mkfifo((dir.Path() / "raion5.krd").c_str(), 0600), 0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    for (const char* name : {"raion4.krd", "raion5.krd", "raion6.krd"})
+        ASSERT_GE(inotify_add_watch(watch, (dir.Path() / name).c_str(), IN_OPEN), 0) << name;
+    EXPECT_EQ(Load(), "Invalid numeric input");
+    EXPECT_EQ(fileName, "raion4.krd");
+    alignas(inotify_event) char events[4096];
+    std::vector<int> opened; // watch descriptors, 1 for raion4.krd
+    for (ssize_t got = read(watch, events, sizeof events); got > 0; got = read(watch, events, sizeof events))
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            opened.push_back(event->wd);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    close(watch);
+    EXPECT_EQ(opened, std::vector<int>{1}) << "only raion4.krd is opened";
+}
+#endif
+
 TEST_F(RegionLoader, UnreadableFileIsAccessDenied)
 {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
@@ -218,15 +255,16 @@ TEST_F(RegionLoader, NoRegionFileStaysOpen)
 
 #endif
 
-// A header with `count` vertices, followed by the given vertex lines.
-std::string RegionWithVertices(const std::string& count, const std::string& vertexLines)
+// What a machine with 8 GiB to give allows: every count up to 1 GiB of points.
+TPointBudget EightGiBMachine()
 {
-    return "N\r\nC\r\n1 2\r\n" + count + "\r\n0 0\r\n0 0\r\n0\r\n" + vertexLines;
+    return {MapBytesForThisSystem(), [] { return std::uint64_t{8} << 30; }};
 }
 
 // Counts far beyond the vertex lines: honoured where the machine can hold
-// them, out of memory where it cannot, and a bad vertex line reported as
-// such whatever the count.
+// them, out of memory where it cannot (2 147 483 647 points, 17 GB, on a
+// machine with 8 GiB to give), and a bad vertex line reported as such
+// whatever the count.
 TEST_F(RegionLoader, LargeVertexCountsAreHonouredWithinWhatTheMachineCanHold)
 {
     struct Case {
@@ -239,7 +277,7 @@ TEST_F(RegionLoader, LargeVertexCountsAreHonouredWithinWhatTheMachineCanHold)
                           Case{"2147483647", "1.5 500\r\n", "Invalid numeric input"}}) {
         regions.clear();
         dir.Write("raion5.krd", RegionWithVertices(c.count, c.lines));
-        EXPECT_EQ(Load(), c.error) << c.count << " " << c.lines;
+        EXPECT_EQ(Load(EightGiBMachine()), c.error) << c.count << " " << c.lines;
         if (c.error) {
             EXPECT_EQ(fileName, "raion5.krd");
             ASSERT_EQ(regions.size(), 5U);
@@ -271,17 +309,15 @@ TEST(PointBudget, ACountFitsExactlyUpToTheBudget)
 {
     struct Case {
         int count, lines;
-        std::uint64_t totalBytes, availableBytes;
+        std::uint64_t mapBytes, listBytes;
         bool fits;
     };
-    for (const Case& c : {Case{100, 100, 100 * PointBytes, ~std::uint64_t{0}, true},
-                          Case{101, 101, 100 * PointBytes, ~std::uint64_t{0}, false},
-                          Case{100, 3, 100 * PointBytes, ~std::uint64_t{0}, true},
-                          Case{101, 3, 100 * PointBytes, ~std::uint64_t{0}, false},
-                          Case{100, 100, TPointBudget::AllRegionsBytes, 200 * PointBytes, true},
-                          Case{101, 101, TPointBudget::AllRegionsBytes, 200 * PointBytes, false},
-                          Case{101, 0, TPointBudget::AllRegionsBytes, 200 * PointBytes, false}}) {
-        TPointBudget budget(c.totalBytes, [&] { return c.availableBytes; });
+    constexpr std::uint64_t NoCap = ~std::uint64_t{0};
+    for (const Case& c : {Case{100, 100, 100 * PointBytes, NoCap, true}, Case{101, 101, 100 * PointBytes, NoCap, false},
+                          Case{100, 3, 100 * PointBytes, NoCap, true}, Case{101, 3, 100 * PointBytes, NoCap, false},
+                          Case{100, 100, NoCap, 100 * PointBytes, true}, Case{101, 101, NoCap, 100 * PointBytes, false},
+                          Case{101, 0, NoCap, 100 * PointBytes, false}}) {
+        TPointBudget budget(c.mapBytes, [&] { return c.listBytes; });
         const std::string bytes = RegionWithVertices(std::to_string(c.count), VertexLines(c.lines));
         TMemorySource source(bytes);
         TRegionReader reader(source);
@@ -291,7 +327,7 @@ TEST(PointBudget, ACountFitsExactlyUpToTheBudget)
             ASSERT_NO_THROW(ReadRegion(reader, region, budget, "x.krd")) << what;
             EXPECT_EQ(region.Points.size(), static_cast<std::size_t>(c.count)) << what;
             EXPECT_EQ(region.Points.capacity(), static_cast<std::size_t>(c.count)) << what << ": reserved once";
-            EXPECT_LE(region.Points.capacity() * PointBytes, std::min(c.totalBytes, c.availableBytes / 2)) << what;
+            EXPECT_LE(region.Points.capacity() * PointBytes, std::min(c.mapBytes, c.listBytes)) << what;
         } else {
             EXPECT_THROW(ReadRegion(reader, region, budget, "x.krd"), EOutOfMemory) << what;
         }

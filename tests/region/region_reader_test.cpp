@@ -213,12 +213,15 @@ TEST(RegionReader, CommaIsNoSeparator)
     EXPECT_EQ(ReadFromBytes("N\nC\n100,200\n").failureCode, IoCode::InvalidNumericInput);
 }
 
+// 2 147 483 647 points are 17 GB: more than a machine with 8 GiB to give
+// holds, so the read ends at the count, before any point is read.
 TEST(RegionReader, AbsurdVertexCountEndsAsOutOfMemoryAtOnce)
 {
     TMemorySource source("N\nC\n1 2\n2147483647\n0 0\n0 0\n0\n");
     TRegionReader reader(source);
     TRegion region;
-    EXPECT_THROW(ReadOnMachineBudget(reader, region, "x.krd"), EOutOfMemory);
+    TPointBudget eightGiB(MapBytesForThisSystem(), [] { return std::uint64_t{8} << 30; });
+    EXPECT_THROW(ReadRegion(reader, region, eightGiB, "x.krd"), EOutOfMemory);
     EXPECT_TRUE(region.Points.empty());
 }
 
