@@ -1,5 +1,7 @@
 // The region reader against the floor of the same work: std::from_chars over
-// the same tokens, and one plain read() per file over the same bytes.
+// the same tokens; and LoadRegions on maps of 23 x 100 000, 23 x 4 000 000
+// and one file of 100 000 000 vertices, on one core and on all, against
+// the same files read with read() and parsed by std::from_chars on one core.
 #include "region/region_loader.h"
 #include "tests/support/temp_dir.h"
 
@@ -9,7 +11,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <random>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -60,16 +65,27 @@ void BM_FromCharsFloor(benchmark::State& state)
 }
 BENCHMARK(BM_FromCharsFloor)->Unit(benchmark::kMillisecond);
 
-class TLargeMap {
+// A map of 23 files whose vertex lines are `vertices` each (or in the
+// first file alone, the others empty), written once for the run.
+class TBenchMap {
 public:
-    TLargeMap()
+    TBenchMap(std::size_t vertices, bool allInOne)
     {
         for (std::size_t k = 1; k <= RegionCount; ++k) {
-            std::string text = "Name\r\nCaption\r\n500 500\r\n100000\r\n0 0\r\n0 0\r\n0\r\n";
-            for (int i = 0; i < 100'000; ++i)
-                text += std::to_string(1000 + i % 997) + " " + std::to_string(2000 - i % 991) + "\r\n";
+            const std::size_t count = allInOne && k > 1 ? 0 : vertices;
+            std::string text = "Name\r\nCaption\r\n500 500\r\n" + std::to_string(count) + "\r\n0 0\r\n0 0\r\n0\r\n";
+            std::ofstream file(dir_.Path() / RegionFileName(k), std::ios::binary);
+            for (std::size_t i = 0; i < count; ++i) {
+                text +=
+                    std::to_string(1000 + i % 997) + " " + std::to_string(2000 - static_cast<int>(i % 991)) + "\r\n";
+                if (text.size() > (1 << 20)) {
+                    file << text;
+                    bytes_ += text.size();
+                    text.clear();
+                }
+            }
+            file << text;
             bytes_ += text.size();
-            dir_.Write(RegionFileName(k), text);
         }
     }
     const std::filesystem::path& Path() const { return dir_.Path(); }
@@ -80,36 +96,77 @@ private:
     std::size_t bytes_ = 0;
 };
 
-const TLargeMap& LargeMap()
+// The maps by number: 23 x 100 000, 23 x 4 000 000, one file of 100 000 000.
+const TBenchMap& Map(std::int64_t which)
 {
-    static const TLargeMap map;
-    return map;
+    static std::map<std::int64_t, std::unique_ptr<TBenchMap>> maps;
+    auto& map = maps[which];
+    if (!map) {
+        constexpr std::size_t Vertices[] = {100'000, 4'000'000, 100'000'000};
+        map = std::make_unique<TBenchMap>(Vertices[which], which == 2);
+    }
+    return *map;
 }
 
-void BM_LoadRegions100k(benchmark::State& state)
+// The benchmark's thread on one core, for as long as it lives, where
+// `one`; on all the machine's otherwise.
+class TCores {
+public:
+    explicit TCores(bool one)
+    {
+        sched_getaffinity(0, sizeof all_, &all_);
+        if (!one) return;
+        cpu_set_t first;
+        CPU_ZERO(&first);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &all_)) {
+                CPU_SET(cpu, &first);
+                break;
+            }
+        sched_setaffinity(0, sizeof first, &first);
+    }
+    TCores(const TCores&) = delete;
+    TCores& operator=(const TCores&) = delete;
+    ~TCores() { sched_setaffinity(0, sizeof all_, &all_); }
+
+private:
+    cpu_set_t all_{};
+};
+
+// LoadRegions on map range(0), on one core (range(1) 1) or all (0).
+void BM_LoadRegions(benchmark::State& state)
 {
-    const TCurrentDirectory inMap(LargeMap().Path());
+    const TBenchMap& map = Map(state.range(0));
+    const TCores cores(state.range(1) == 1);
+    const TCurrentDirectory inMap(map.Path());
     for (auto _ : state) {
         TRegionTable regions;
         LoadRegions(regions);
         benchmark::DoNotOptimize(regions.data());
     }
-    state.SetBytesProcessed(state.iterations() * LargeMap().Bytes());
+    state.SetBytesProcessed(state.iterations() * map.Bytes());
 }
-BENCHMARK(BM_LoadRegions100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRegions)->ArgsProduct({{0, 1, 2}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// std::from_chars over the very bytes LoadRegions reads, held in memory:
-// every number of every file, a byte passed over wherever none stands.
-void BM_FromCharsOverTheMapFloor(benchmark::State& state)
+// The floor of the same work on one core: the very files read with read()
+// into one buffer, and every number of them parsed by std::from_chars, a
+// byte passed over wherever none stands.
+void BM_ReadAndFromCharsFloor(benchmark::State& state)
 {
-    std::string bytes;
-    for (std::size_t k = 1; k <= RegionCount; ++k) {
-        std::ifstream file(LargeMap().Path() / RegionFileName(k), std::ios::binary);
-        bytes.append(std::istreambuf_iterator<char>(file), {});
-    }
+    const TBenchMap& map = Map(state.range(0));
+    const TCores cores(true);
+    const TCurrentDirectory inMap(map.Path());
+    std::vector<char> bytes(static_cast<std::size_t>(map.Bytes()));
     for (auto _ : state) {
+        std::size_t size = 0;
+        for (std::size_t k = 1; k <= RegionCount; ++k) {
+            const int fd = ::open(RegionFileName(k).c_str(), O_RDONLY);
+            for (ssize_t got = 1; got > 0; size += static_cast<std::size_t>(std::max<ssize_t>(got, 0)))
+                got = ::read(fd, bytes.data() + size, bytes.size() - size);
+            ::close(fd);
+        }
         const char* p = bytes.data();
-        const char* end = p + bytes.size();
+        const char* end = p + size;
         std::int64_t sum = 0;
         while (p < end) {
             while (p < end && static_cast<unsigned char>(*p) <= ' ') ++p;
@@ -120,24 +177,9 @@ void BM_FromCharsOverTheMapFloor(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetBytesProcessed(state.iterations() * LargeMap().Bytes());
+    state.SetBytesProcessed(state.iterations() * map.Bytes());
 }
-BENCHMARK(BM_FromCharsOverTheMapFloor)->Unit(benchmark::kMillisecond);
-
-void BM_RawReadFloor(benchmark::State& state)
-{
-    const TCurrentDirectory inMap(LargeMap().Path());
-    std::vector<char> buffer(4 << 20);
-    for (auto _ : state) {
-        for (std::size_t k = 1; k <= RegionCount; ++k) {
-            const int fd = ::open(RegionFileName(k).c_str(), O_RDONLY);
-            benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-            ::close(fd);
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * LargeMap().Bytes());
-}
-BENCHMARK(BM_RawReadFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndFromCharsFloor)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

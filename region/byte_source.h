@@ -29,6 +29,18 @@ private:
     std::string_view rest_;
 };
 
+// The bytes read before a read of a file failed, then that failure: the
+// rest of a file, for a reader to go on with where another stopped.
+class TBytesThenFailure final : public TByteSource {
+public:
+    TBytesThenFailure(std::string_view bytes, TIoFailure failure) : rest_(bytes), failure_(failure) {}
+    TReadResult Read(std::span<char> into) override;
+
+private:
+    std::string_view rest_;
+    TIoFailure failure_;
+};
+
 // A region file opened for reading only, by the system's own calls. Anything
 // but a regular file is refused as access denied, and opening never blocks
 // (a FIFO would). Failures carry the system's codes: on Windows its own

@@ -1,6 +1,8 @@
 #include "region/region_loader.h"
 
 #include "region/load_errors.h"
+#include "region/usable_cores.h"
+#include "region/vertices_on_cores.h"
 
 #include <algorithm>
 #include <new>
@@ -26,22 +28,13 @@ void Reserve(std::vector<TMapPoint>& points, const TPointBudget& budget, std::si
     points.reserve(capacity);
 }
 
-// The file states its count before its first vertex line: where the
-// budget holds it, the list is reserved for it once and never grows while
-// the lines are read. A count beyond the budget grows the list as lines
-// come, so that a bad line before the budget's end is still that line's
-// error, and the load ends as out of memory where the budget ends. Vertex
-// lines are read, checked and appended one at a time, so their errors come
-// in file order; a count beyond the lines there are is filled up with
-// (0, 0).
-void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, TPointBudget& budget,
-                  const std::string& fileName)
+// Vertex lines are read, checked and appended one at a time, so their
+// errors come in file order; a count beyond the lines there are is filled
+// up with (0, 0). Goes on from the points there are.
+void ReadVerticesOneByOne(TRegionReader& reader, std::vector<TMapPoint>& points, std::size_t total,
+                          const TPointBudget& budget, const std::string& fileName)
 {
-    std::vector<TMapPoint>& points = region.Points;
-    points.clear();
-    const auto total = static_cast<std::size_t>(std::max(count, std::int32_t{0}));
-    if (total > 0 && budget.Grow(0, total, true) == total) points.reserve(total);
-    for (std::size_t i = 0; i < total; ++i) {
+    for (std::size_t i = points.size(); i < total; ++i) {
         if (reader.AtEndOfData()) {
             // The data may have ended because a read failed: that failure
             // ends the load like any other. Otherwise every vertex line
@@ -58,6 +51,49 @@ void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, TP
         reader.SkipLine();
         Check(reader, fileName);
     }
+}
+
+// A list this long is read on every core the program may use; a shorter
+// one costs less than the threads.
+constexpr std::size_t OnCoresFrom = std::size_t{1} << 20;
+// The bytes read at a time for the cores: the peak of a load stays near
+// its points.
+constexpr std::size_t WindowBytes = std::size_t{8} << 20;
+
+// The list reserved once and filled on the cores, with the serial reader's
+// points and failures; where a read of the file fails, the serial reader
+// goes on from the first vertex not read, so the failure ends the load
+// where it would.
+void ReadLongVertexList(TRegionReader& reader, std::vector<TMapPoint>& points, std::size_t total,
+                        const TPointBudget& budget, const std::string& fileName)
+{
+    TChunkWorkers workers(UsableCores());
+    TCoresOutcome outcome = ReadVerticesOnCores(reader, points, total, workers, WindowBytes);
+    Check(outcome.LineFailure, fileName);
+    if (!outcome.ReadFailure) return;
+    TBytesThenFailure rest({outcome.Unread.data(), outcome.Unread.size()}, outcome.ReadFailure);
+    TRegionReader restReader(rest);
+    ReadVerticesOneByOne(restReader, points, total, budget, fileName);
+}
+
+// The file states its count before its first vertex line: where the
+// budget holds it, the list is reserved for it once and never grows while
+// the lines are read (on every core, where it is long). A count beyond the
+// budget grows the list as lines come, so that a bad line before the
+// budget's end is still that line's error, and the load ends as out of
+// memory where the budget ends.
+void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, TPointBudget& budget,
+                  const std::string& fileName)
+{
+    std::vector<TMapPoint>& points = region.Points;
+    points.clear();
+    const auto total = static_cast<std::size_t>(std::max(count, std::int32_t{0}));
+    const bool reserved = total > 0 && budget.Grow(0, total, true) == total;
+    if (reserved) points.reserve(total);
+    if (reserved && total >= OnCoresFrom && UsableCores() > 1)
+        ReadLongVertexList(reader, points, total, budget, fileName);
+    else
+        ReadVerticesOneByOne(reader, points, total, budget, fileName);
     budget.Keep(points.size());
 }
 

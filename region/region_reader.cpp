@@ -21,19 +21,35 @@ bool IsTokenByte(char c)
 TRegionReader::TRegionReader(TByteSource& source)
     : source_(source), buffer_(new char[BlockSize]) // NOLINT(modernize-make-unique): make_unique would clear it
 {
-    next_ = end_ = buffer_.get();
+    begin_ = next_ = end_ = buffer_.get();
+}
+
+TRegionReader::TRegionReader(std::span<const char> bytes) : source_(NoMoreBytes())
+{
+    begin_ = next_ = bytes.data();
+    end_ = next_ + bytes.size();
+}
+
+TByteSource& TRegionReader::NoMoreBytes()
+{
+    static TMemorySource none({});
+    return none;
 }
 
 bool TRegionReader::Refill()
 {
     if (sourceDone_) return false;
+    if (!buffer_) { // the in-memory reader's bytes are all there are
+        sourceDone_ = true;
+        return false;
+    }
     const TReadResult result = source_.Read(std::span(buffer_.get(), BlockSize));
     if (result.Failure) Record(result.Failure);
     if (result.Failure || result.Count == 0) {
         sourceDone_ = true;
         return false;
     }
-    next_ = buffer_.get();
+    begin_ = next_ = buffer_.get();
     end_ = next_ + result.Count;
     return true;
 }

@@ -7,7 +7,7 @@
 # the seed corpus in the tree, so that it grows with each long run. A
 # finding (a crash, a leak, a time-out) is kept in the target's findings
 # folder and fails the run.
-FUZZ_TARGETS=(region_reader_fuzz draw_map_fuzz retained_frame_fuzz)
+FUZZ_TARGETS=(region_reader_fuzz draw_map_fuzz retained_frame_fuzz vertex_chunks_fuzz)
 fuzz_targets() { # fuzz_targets SECONDS
     local seconds=$1 workers=$((JOBS / ${#FUZZ_TARGETS[@]})) target worker runs status=0
     [ $workers -ge 1 ] || workers=1

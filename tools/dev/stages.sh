@@ -7,7 +7,15 @@ build_release() { compile release; } # configured before the stages start
 release_tests() { run_ctest release; }
 sanitizer_tests() {
     build sanitize || return 1
-    run_ctest sanitize
+    run_ctest sanitize || return 1
+    thread_sanitizer_tests
+}
+
+# The region tests, whose long vertex lists are read on many threads, under
+# ThreadSanitizer: any race fails them.
+thread_sanitizer_tests() {
+    build tsan || return 1
+    TSAN_OPTIONS="halt_on_error=1 exitcode=66" timed_as "tsan region_tests" build/tsan/tests/region_tests --gtest_brief=1
 }
 # The program and the platform's tests on the null backend, a window
 # system in memory: what a backend must supply, and no more.

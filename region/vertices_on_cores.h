@@ -1,0 +1,28 @@
+#pragma once
+
+#include "region/chunk_workers.h"
+#include "region/io_failure.h"
+#include "region/region.h"
+#include "region/region_reader.h"
+
+#include <cstddef>
+#include <vector>
+
+// How a read of vertex lines on many cores ended, short of the count.
+struct TCoresOutcome {
+    // A vertex line failed: it is the last point.
+    TIoFailure LineFailure;
+    // A read of the file failed: the bytes from the first vertex not read
+    // up to the failure, for the serial reader to go on with.
+    TIoFailure ReadFailure;
+    std::vector<char> Unread;
+};
+
+// Reads vertex lines after `reader`'s, up to `total` points in all, on the
+// workers, with exactly the points and the failure of the serial reader:
+// windows of the file's bytes are split into chunks at line starts, each
+// read on the guess that a vertex starts there, and each guess is checked
+// against where the chunk before it really ended; a wrong one is read
+// again. Where the data ends, the points still missing are (0, 0).
+TCoresOutcome ReadVerticesOnCores(TRegionReader& reader, std::vector<TMapPoint>& points, std::size_t total,
+                                  TChunkWorkers& workers, std::size_t windowBytes);
