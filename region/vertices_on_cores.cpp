@@ -51,7 +51,7 @@ private:
     void Make(std::size_t capacity)
     {
         if (capacity <= capacity_) return;
-        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::unique_ptr<char[]> grown(new char[capacity]); // NOLINT(modernize-make-unique): make_unique would clear it
         std::copy(bytes_.get(), bytes_.get() + size_, grown.get());
         bytes_ = std::move(grown);
         capacity_ = capacity;
