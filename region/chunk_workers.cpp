@@ -4,6 +4,9 @@
 
 TChunkWorkers::TChunkWorkers(std::size_t threads)
 {
+#ifdef __EMSCRIPTEN__
+    threads = 1; // the page's build makes no threads: the caller does every job
+#endif
     for (std::size_t i = 1; i < threads; ++i) threads_.emplace_back([this] { Work(); });
 }
 
