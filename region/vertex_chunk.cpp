@@ -19,10 +19,11 @@ void ReadVertexChunk(std::span<const char> bytes, std::size_t from, std::size_t 
     chunk.FailedAt = TVertexChunk::NoFailure;
     chunk.Failure = {};
     TRegionReader reader(bytes.subspan(from));
+    std::vector<TMapPoint>& points = chunk.Points;
     for (;;) {
         const std::size_t start = from + reader.Offset();
-        chunk.Stop = start;
         if (start >= until || reader.AtEndOfData()) {
+            chunk.Stop = start;
             chunk.NeedsMore = !bytesEnd && start >= bytes.size();
             return;
         }
@@ -31,13 +32,14 @@ void ReadVertexChunk(std::span<const char> bytes, std::size_t from, std::size_t 
         vertex.Y = reader.ReadNumber();
         reader.SkipLine();
         if (reader.Exhausted() && !bytesEnd) {
+            chunk.Stop = start;
             chunk.NeedsMore = true; // its line goes on past the bytes
             return;
         }
         if (chunk.StartCount < TVertexChunk::KeptStarts) chunk.Starts[chunk.StartCount++] = start;
-        chunk.Points.push_back(vertex);
+        points.push_back(vertex);
         if (const TIoFailure failure = reader.TakeFailure()) {
-            chunk.FailedAt = chunk.Points.size() - 1;
+            chunk.FailedAt = points.size() - 1;
             chunk.Failure = failure;
             chunk.Stop = from + reader.Offset();
             return;

@@ -14,7 +14,8 @@
 // vertex's two numbers may stand on two lines). Where its first vertices
 // start is kept, so the guess can be checked against where the part before
 // really ended; from that vertex on, every vertex is the serial reader's.
-struct TVertexChunk {
+// Each on cache lines of its own: the threads write theirs at every vertex.
+struct alignas(64) TVertexChunk {
     static constexpr std::size_t KeptStarts = 64;
 
     std::vector<TMapPoint> Points;

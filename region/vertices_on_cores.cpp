@@ -10,6 +10,8 @@
 namespace {
 
 constexpr char EndOfDataByte = 26;
+// More chunks than threads, so that a thread held up is made up for by the others.
+constexpr std::size_t ChunksPerThread = 1;
 
 // The file's bytes from the first vertex not yet read: filled as far as
 // the window goes, cut where a byte 26 ends the data.
@@ -96,7 +98,7 @@ TCoresOutcome ReadVerticesOnCores(TRegionReader& reader, std::vector<TMapPoint>&
 {
     TCoresOutcome outcome;
     TByteWindow window(reader.TakeBuffered());
-    std::vector<TVertexChunk> chunks(workers.Threads());
+    std::vector<TVertexChunk> chunks(workers.Threads() * ChunksPerThread);
     // Room made once for what a chunk usually holds (a vertex line takes
     // about 8 bytes or more): a list grown on many threads at once waits
     // on the system's map of the program's memory.
