@@ -42,8 +42,8 @@ std::string Header(std::size_t count)
     return "N\r\nC\r\n1 2\r\n" + std::to_string(count) + "\r\n0 0\r\n0 0\r\n0\r\n";
 }
 
-// 20 000 000 vertex lines load with a peak of their 160 MB, not the one and
-// a half to two times of a list grown as they come.
+// 20 000 000 vertex lines load with a peak near their 160 MB, not the one
+// and a half to two times of a list grown as they come.
 TEST(RegionMemory, ALoadPeaksAtItsPoints)
 {
     constexpr std::size_t Count = 20'000'000;
@@ -62,7 +62,10 @@ TEST(RegionMemory, ALoadPeaksAtItsPoints)
     const std::uint64_t points = Count * sizeof(TMapPoint);
     ASSERT_EQ(regions[0].Points.size(), Count);
     EXPECT_EQ(regions[0].Points.back(), (TMapPoint{123, -45}));
-    EXPECT_LE(peak, points + points / 8) << "the points are " << points << " bytes";
+    // Beside them: the window of the file's bytes, the threads' chunks, and
+    // under qemu the emulator's own code; a list grown as its lines came
+    // would peak at one and a half to two times the points.
+    EXPECT_LE(peak, points + points / 4) << "the points are " << points << " bytes";
 }
 
 // 280 000 000 points (2.24 GB) are more than the old budget of 2 GiB for the
