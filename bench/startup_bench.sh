@@ -2,7 +2,8 @@
 # Start-up time: from process start until the main window is mapped, under
 # a private X server with a window manager, for the program on the sample
 # map and for a bare window with one button (the floor). Runs each RUNS
-# times, interleaved, and prints the medians and their ratio. Windows
+# times, interleaved, and prints the medians and their ratio (MAP_DIR, if
+# set, is the map the program starts on). Windows
 # programs (.exe) run under Wine, in a prefix of their own.
 #   startup_bench.sh PROGRAM BARE_WINDOW [RUNS]
 set -euo pipefail
@@ -36,7 +37,7 @@ time_to_window() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-cd "$ROOT/data/mordovia"
+cd "${MAP_DIR:-$ROOT/data/mordovia}"
 program=() bare=()
 for _ in $(seq "$RUNS"); do
     program+=("$(time_to_window "$PROGRAM" Form1)")
