@@ -5,12 +5,13 @@
 #include "region/region_loader.h"
 #include "region/vertices_on_cores.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,23 +38,23 @@ TOutcome Serially(std::string_view lines, std::size_t count)
     return outcome;
 }
 
-TOutcome OnCores(std::string_view lines, std::size_t count, TChunkWorkers& workers, std::size_t window)
+TOutcome OnCores(std::string_view lines, std::size_t count, TVertexCores& cores)
 {
     TMemorySource source(lines);
     TRegionReader reader(source);
     TOutcome outcome;
-    const TCoresOutcome cores = ReadVerticesOnCores(reader, outcome.Points, count, workers, window);
-    if (cores.LineFailure) outcome.Failure = cores.LineFailure.Code;
+    const TCoresOutcome read = cores.Read(reader, outcome.Points, count);
+    if (read.LineFailure) outcome.Failure = read.LineFailure.Code;
     return outcome;
 }
 
-// The pools, made once: 2 to 5 threads.
-TChunkWorkers& Workers(std::size_t threads)
+// The readers, made once: 2 to 5 threads, windows of 1 to 64 bytes, 7 and 4096.
+TVertexCores& Cores(std::size_t threads, std::size_t window)
 {
-    static std::array<std::unique_ptr<TChunkWorkers>, 4> pools;
-    auto& pool = pools[threads - 2];
-    if (!pool) pool = std::make_unique<TChunkWorkers>(threads);
-    return *pool;
+    static std::map<std::pair<std::size_t, std::size_t>, std::unique_ptr<TVertexCores>> made;
+    auto& cores = made[{threads, window}];
+    if (!cores) cores = std::make_unique<TVertexCores>(threads, window);
+    return *cores;
 }
 
 } // namespace
@@ -67,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view lines(reinterpret_cast<const char*>(data) + 3, size - 3);
     const TOutcome serial = Serially(lines, count);
     for (const std::size_t w : {window, std::size_t{7}, std::size_t{4096}})
-        if (OnCores(lines, count, Workers(threads), w) != serial) __builtin_trap();
+        if (OnCores(lines, count, Cores(threads, w)) != serial) __builtin_trap();
     return 0;
 }

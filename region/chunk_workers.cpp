@@ -20,7 +20,8 @@ TChunkWorkers::~TChunkWorkers()
     for (std::thread& thread : threads_) thread.join();
 }
 
-void TChunkWorkers::Run(std::size_t jobs, const std::function<void(std::size_t)>& job)
+void TChunkWorkers::Run(std::size_t jobs, const std::function<void(std::size_t)>& job,
+                        const std::function<void()>& beside)
 {
     std::unique_lock lock(mutex_);
     job_ = &job;
@@ -29,6 +30,17 @@ void TChunkWorkers::Run(std::size_t jobs, const std::function<void(std::size_t)>
     failure_ = nullptr;
     ++round_;
     roundStarted_.notify_all();
+    if (beside) {
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            beside();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure && !failure_) failure_ = failure;
+    }
     TakeJobs(lock);
     roundDone_.wait(lock, [this] { return nextJob_ == jobs_ && running_ == 0; });
     job_ = nullptr;

@@ -10,7 +10,8 @@
 
 // Threads that take their turns at numbered jobs: Run(n, job) calls job(i)
 // for each i below n, on the threads and the caller, and returns once all
-// are done, rethrowing the first exception a job threw.
+// are done, rethrowing the first exception a job threw. Where `beside` is
+// given, the caller does that first, while the threads start on the jobs.
 class TChunkWorkers {
 public:
     explicit TChunkWorkers(std::size_t threads); // the caller counts as one
@@ -19,7 +20,7 @@ public:
     ~TChunkWorkers();
 
     std::size_t Threads() const { return threads_.size() + 1; }
-    void Run(std::size_t jobs, const std::function<void(std::size_t)>& job);
+    void Run(std::size_t jobs, const std::function<void(std::size_t)>& job, const std::function<void()>& beside = {});
 
 private:
     void Work();

@@ -5,6 +5,7 @@
 #include "region/vertices_on_cores.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 namespace {
@@ -64,11 +65,24 @@ constexpr std::size_t WindowBytes = std::size_t{8} << 20;
 // points and failures; where a read of the file fails, the serial reader
 // goes on from the first vertex not read, so the failure ends the load
 // where it would.
+// The cores' threads and buffers: made at a load's first long list, and
+// kept for its other files.
+class TLoadCores {
+public:
+    TVertexCores& Get()
+    {
+        if (!cores_) cores_ = std::make_unique<TVertexCores>(UsableCores(), WindowBytes);
+        return *cores_;
+    }
+
+private:
+    std::unique_ptr<TVertexCores> cores_;
+};
+
 void ReadLongVertexList(TRegionReader& reader, std::vector<TMapPoint>& points, std::size_t total,
-                        const TPointBudget& budget, const std::string& fileName)
+                        const TPointBudget& budget, TVertexCores& cores, const std::string& fileName)
 {
-    TChunkWorkers workers(UsableCores());
-    TCoresOutcome outcome = ReadVerticesOnCores(reader, points, total, workers, WindowBytes);
+    TCoresOutcome outcome = cores.Read(reader, points, total);
     Check(outcome.LineFailure, fileName);
     if (!outcome.ReadFailure) return;
     TBytesThenFailure rest({outcome.Unread.data(), outcome.Unread.size()}, outcome.ReadFailure);
@@ -82,7 +96,7 @@ void ReadLongVertexList(TRegionReader& reader, std::vector<TMapPoint>& points, s
 // budget grows the list as lines come, so that a bad line before the
 // budget's end is still that line's error, and the load ends as out of
 // memory where the budget ends.
-void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, TPointBudget& budget,
+void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, TPointBudget& budget, TLoadCores& cores,
                   const std::string& fileName)
 {
     std::vector<TMapPoint>& points = region.Points;
@@ -91,31 +105,14 @@ void ReadVertices(TRegionReader& reader, TRegion& region, std::int32_t count, TP
     const bool reserved = total > 0 && budget.Grow(0, total, true) == total;
     if (reserved) points.reserve(total);
     if (reserved && total >= OnCoresFrom && UsableCores() > 1)
-        ReadLongVertexList(reader, points, total, budget, fileName);
+        ReadLongVertexList(reader, points, total, budget, cores.Get(), fileName);
     else
         ReadVerticesOneByOne(reader, points, total, budget, fileName);
     budget.Keep(points.size());
 }
 
-void LoadRegionFile(TRegion& entry, TPointBudget& budget, const std::string& fileName)
-{
-    TFileSource file;
-    Check(file.Open(fileName), fileName);
-    TRegionReader reader(file);
-    ReadRegion(reader, entry, budget, fileName);
-    Check(file.Close(), fileName);
-    entry.SavedA = entry.ValueA;
-    entry.SavedB = entry.ValueB;
-}
-
-} // namespace
-
-std::string RegionFileName(std::size_t number)
-{
-    return "raion" + std::to_string(number) + ".krd";
-}
-
-void ReadRegion(TRegionReader& reader, TRegion& region, TPointBudget& budget, const std::string& fileName)
+void ReadRegionWith(TRegionReader& reader, TRegion& region, TPointBudget& budget, TLoadCores& cores,
+                    const std::string& fileName)
 {
     region.Name = reader.ReadTextLine();
     reader.SkipLine();
@@ -148,7 +145,31 @@ void ReadRegion(TRegionReader& reader, TRegion& region, TPointBudget& budget, co
     reader.SkipLine();
     Check(reader, fileName);
 
-    ReadVertices(reader, region, vertexCount, budget, fileName);
+    ReadVertices(reader, region, vertexCount, budget, cores, fileName);
+}
+
+void LoadRegionFile(TRegion& entry, TPointBudget& budget, TLoadCores& cores, const std::string& fileName)
+{
+    TFileSource file;
+    Check(file.Open(fileName), fileName);
+    TRegionReader reader(file);
+    ReadRegionWith(reader, entry, budget, cores, fileName);
+    Check(file.Close(), fileName);
+    entry.SavedA = entry.ValueA;
+    entry.SavedB = entry.ValueB;
+}
+
+} // namespace
+
+std::string RegionFileName(std::size_t number)
+{
+    return "raion" + std::to_string(number) + ".krd";
+}
+
+void ReadRegion(TRegionReader& reader, TRegion& region, TPointBudget& budget, const std::string& fileName)
+{
+    TLoadCores cores;
+    ReadRegionWith(reader, region, budget, cores, fileName);
 }
 
 void LoadRegions(TRegionTable& regions)
@@ -159,10 +180,11 @@ void LoadRegions(TRegionTable& regions)
 
 void LoadRegions(TRegionTable& regions, TPointBudget& budget)
 {
+    TLoadCores cores;
     for (std::size_t number = 1; number <= RegionCount; ++number) {
         const std::string fileName = RegionFileName(number);
         try {
-            LoadRegionFile(regions.emplace_back(), budget, fileName);
+            LoadRegionFile(regions.emplace_back(), budget, cores, fileName);
         } catch (const std::bad_alloc&) {
             throw EOutOfMemory(fileName);
         }

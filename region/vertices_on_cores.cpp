@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -17,7 +18,13 @@ constexpr std::size_t ChunksPerThread = 1;
 // the window goes, cut where a byte 26 ends the data.
 class TByteWindow {
 public:
-    explicit TByteWindow(std::span<const char> first) { Append(first); }
+    // A new file's bytes, from those its reader had read ahead.
+    void Start(std::span<const char> first)
+    {
+        size_ = 0;
+        ended_ = false;
+        Append(first);
+    }
 
     std::span<const char> Bytes() const { return {bytes_.get(), size_}; }
     bool Ended() const { return ended_; }
@@ -91,65 +98,141 @@ std::vector<std::size_t> ChunkStarts(std::span<const char> bytes, std::size_t ch
     return starts;
 }
 
+// A run of a chunk's points to keep.
+struct TPiece {
+    const TVertexChunk* Chunk;
+    std::size_t First, Count;
+};
+
+// One window's chunks, read on the guesses, and each read again where its
+// guess was wrong (kept until the points are).
+struct TChunkSet {
+    std::vector<TVertexChunk> Chunks, Again;
+    std::vector<std::size_t> Starts;
+};
+
+// What a window's chunks give, checked in file order, each from where the
+// one before really ended: the runs of points to keep, up to `wanted`.
+struct TChecked {
+    std::vector<TPiece> Pieces;
+    std::size_t Points = 0;
+    std::size_t Next = 0;   // where the first vertex not kept starts
+    bool NeedsMore = false; // the last vertex went on past the window
+    TIoFailure Failure;     // the last point kept is a failing line's
+};
+
+TChecked CheckChunks(TChunkSet& set, std::span<const char> bytes, bool bytesEnd, std::size_t wanted)
+{
+    TChecked checked;
+    for (std::size_t c = 0; c < set.Chunks.size() && !checked.NeedsMore && checked.Points < wanted; ++c) {
+        if (checked.Next >= set.Starts[c + 1]) continue; // read whole by the chunks before
+        const TVertexChunk* chunk = &set.Chunks[c];
+        // A chunk stops at its first failing line, so a failure before
+        // the vertex that starts at `Next` leaves that vertex unfound.
+        std::size_t first = chunk->VertexAt(checked.Next);
+        if (first == TVertexChunk::NoFailure) {
+            ReadVertexChunk(bytes, checked.Next, set.Starts[c + 1], bytesEnd, set.Again[c]); // a wrong guess
+            chunk = &set.Again[c];
+            first = 0;
+        }
+        std::size_t count = std::min(chunk->Points.size() - first, wanted - checked.Points);
+        const bool fails = chunk->FailedAt != TVertexChunk::NoFailure && chunk->FailedAt - first < count;
+        if (fails) count = chunk->FailedAt - first + 1;
+        checked.Pieces.push_back({chunk, first, count});
+        checked.Points += count;
+        if (fails) {
+            checked.Failure = chunk->Failure;
+            return checked;
+        }
+        checked.Next = chunk->Stop;
+        checked.NeedsMore = chunk->NeedsMore;
+    }
+    return checked;
+}
+
+void Keep(const TChecked& checked, std::vector<TMapPoint>& points)
+{
+    for (const TPiece& piece : checked.Pieces) {
+        const auto begin = piece.Chunk->Points.begin() + static_cast<std::ptrdiff_t>(piece.First);
+        points.insert(points.end(), begin, begin + static_cast<std::ptrdiff_t>(piece.Count));
+    }
+}
+
+// Room made once for what a chunk usually holds (a vertex line takes about
+// 8 bytes or more): a list grown on many threads at once waits on the
+// system's map of the program's memory.
+TChunkSet MakeChunkSet(std::size_t chunks, std::size_t windowBytes)
+{
+    TChunkSet set;
+    set.Chunks.resize(chunks);
+    set.Again.resize(chunks);
+    for (TVertexChunk& chunk : set.Chunks) chunk.Points.reserve(windowBytes / chunks / 8 + 64);
+    return set;
+}
+
+void ReadChunks(TChunkWorkers& workers, TChunkSet& set, const TByteWindow& window,
+                const std::function<void()>& beside = {})
+{
+    const std::span<const char> bytes = window.Bytes();
+    set.Starts = ChunkStarts(bytes, set.Chunks.size());
+    workers.Run(
+        set.Chunks.size(),
+        [&](std::size_t c) { ReadVertexChunk(bytes, set.Starts[c], set.Starts[c + 1], window.Ended(), set.Chunks[c]); },
+        beside);
+}
+
 } // namespace
 
-TCoresOutcome ReadVerticesOnCores(TRegionReader& reader, std::vector<TMapPoint>& points, std::size_t total,
-                                  TChunkWorkers& workers, std::size_t windowBytes)
+struct TVertexCores::TBuffers {
+    TChunkSet Read, Reading;
+    TByteWindow Window;
+};
+
+TVertexCores::TVertexCores(std::size_t threads, std::size_t windowBytes)
+    : workers_(threads), windowBytes_(windowBytes), buffers_(std::make_unique<TBuffers>())
+{
+    const std::size_t chunks = workers_.Threads() * ChunksPerThread;
+    buffers_->Read = MakeChunkSet(chunks, windowBytes);
+    buffers_->Reading = MakeChunkSet(chunks, windowBytes);
+}
+
+TVertexCores::~TVertexCores() = default;
+
+// While one window's chunks are read, the points of the one before are
+// kept: two sets of chunks take turns.
+TCoresOutcome TVertexCores::Read(TRegionReader& reader, std::vector<TMapPoint>& points, std::size_t total)
 {
     TCoresOutcome outcome;
-    TByteWindow window(reader.TakeBuffered());
-    std::vector<TVertexChunk> chunks(workers.Threads() * ChunksPerThread);
-    // Room made once for what a chunk usually holds (a vertex line takes
-    // about 8 bytes or more): a list grown on many threads at once waits
-    // on the system's map of the program's memory.
-    for (TVertexChunk& chunk : chunks) chunk.Points.reserve(windowBytes / chunks.size() / 8 + 64);
-    TVertexChunk again;
-    std::size_t fill = windowBytes;
-    while (points.size() < total) {
+    TByteWindow& window = buffers_->Window;
+    window.Start(reader.TakeBuffered());
+    TChunkSet* read = &buffers_->Read;
+    TChunkSet* reading = &buffers_->Reading;
+    if (const TIoFailure failure = window.Fill(reader, windowBytes_)) {
+        outcome.ReadFailure = failure;
+        outcome.Unread.assign(window.Bytes().begin(), window.Bytes().end());
+        return outcome;
+    }
+    ReadChunks(workers_, *read, window);
+    for (;;) {
+        const TChecked checked = CheckChunks(*read, window.Bytes(), window.Ended(), total - points.size());
+        const bool last =
+            checked.Failure || points.size() + checked.Points == total || (window.Ended() && !checked.NeedsMore);
+        if (last) {
+            Keep(checked, points);
+            outcome.LineFailure = checked.Failure;
+            if (!checked.Failure) points.resize(total); // where the data ended, the lines missing read as (0, 0)
+            return outcome;
+        }
+        // A vertex longer than the window is read in one twice as large.
+        const std::size_t fill = checked.Next == 0 ? 2 * std::max(windowBytes_, window.Bytes().size()) : windowBytes_;
+        window.Drop(checked.Next);
         if (const TIoFailure failure = window.Fill(reader, fill)) {
+            Keep(checked, points);
             outcome.ReadFailure = failure;
             outcome.Unread.assign(window.Bytes().begin(), window.Bytes().end());
             return outcome;
         }
-        const std::span<const char> bytes = window.Bytes();
-        const std::vector<std::size_t> starts = ChunkStarts(bytes, chunks.size());
-        workers.Run(chunks.size(), [&](std::size_t c) {
-            ReadVertexChunk(bytes, starts[c], starts[c + 1], window.Ended(), chunks[c]);
-        });
-        // The chunks in file order, each from where the one before really ended.
-        std::size_t next = 0;
-        bool needsMore = false;
-        for (std::size_t c = 0; c < chunks.size() && !needsMore; ++c) {
-            if (next >= starts[c + 1]) continue; // read whole by the chunks before
-            const TVertexChunk* chunk = &chunks[c];
-            // A chunk stops at its first failing line, so a failure before
-            // the vertex that starts at `next` leaves that vertex unfound.
-            std::size_t first = chunk->VertexAt(next);
-            if (first == TVertexChunk::NoFailure) {
-                ReadVertexChunk(bytes, next, starts[c + 1], window.Ended(), again); // a wrong guess
-                chunk = &again;
-                first = 0;
-            }
-            std::size_t take = std::min(chunk->Points.size() - first, total - points.size());
-            const bool fails = chunk->FailedAt != TVertexChunk::NoFailure && chunk->FailedAt - first < take;
-            if (fails) take = chunk->FailedAt - first + 1;
-            points.insert(points.end(), chunk->Points.begin() + static_cast<std::ptrdiff_t>(first),
-                          chunk->Points.begin() + static_cast<std::ptrdiff_t>(first + take));
-            if (fails) {
-                outcome.LineFailure = chunk->Failure;
-                return outcome;
-            }
-            if (points.size() == total) return outcome;
-            next = chunk->Stop;
-            needsMore = chunk->NeedsMore;
-        }
-        if (window.Ended() && !needsMore) {
-            points.resize(total); // the data ended: the vertex lines missing read as (0, 0)
-            return outcome;
-        }
-        // A vertex longer than the window is read in one twice as large.
-        fill = next == 0 ? 2 * std::max(fill, bytes.size()) : windowBytes;
-        window.Drop(next);
+        ReadChunks(workers_, *reading, window, [&] { Keep(checked, points); });
+        std::swap(read, reading);
     }
-    return outcome;
 }

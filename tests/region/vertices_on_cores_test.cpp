@@ -51,12 +51,12 @@ TOutcome OnCores(const std::string& lines, std::size_t count, std::size_t thread
 {
     TMemorySource source(lines);
     TRegionReader reader(source);
-    TChunkWorkers workers(threads);
+    TVertexCores cores(threads, windowBytes);
     TOutcome outcome;
     outcome.Points.reserve(count);
-    const TCoresOutcome cores = ReadVerticesOnCores(reader, outcome.Points, count, workers, windowBytes);
-    EXPECT_FALSE(cores.ReadFailure);
-    if (cores.LineFailure) outcome.Failure = cores.LineFailure.Code;
+    const TCoresOutcome read = cores.Read(reader, outcome.Points, count);
+    EXPECT_FALSE(read.ReadFailure);
+    if (read.LineFailure) outcome.Failure = read.LineFailure.Code;
     return outcome;
 }
 
@@ -87,6 +87,11 @@ const std::vector<std::string>& Lines()
         "1 2\r\n3 4\r\n1.5 2\r\n\r\n",
         "",
         "\r\n\r\n  \r\n",
+        // Two chunks of one window read again: the first's points are still to be kept.
+        std::string("\x02"
+                    "4\n4\n\n2\0\0\0\n\x15\x15\x15\x15\x03\n\n\n\n\x02\x02\x03 "
+                    "\n\n4\n\n\n44\n\n4\x15\x15\x15\xee\x15\x15\n\n\n\n",
+                    45),
     };
     return lines;
 }
@@ -96,7 +101,7 @@ TEST(VerticesOnCores, GiveTheSerialReadersPointsAndFailureWhereverTheChunksEnd)
     for (const std::string& lines : Lines())
         for (const std::size_t count : {1U, 3U, 7U, 40U})
             for (const std::size_t threads : {2U, 3U, 5U})
-                for (std::size_t window = 1; window <= 48; window += 1) {
+                for (const std::size_t window : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 16, 20, 24, 32, 48, 4096}) {
                     const TOutcome expected = Serially(lines, count);
                     ASSERT_EQ(OnCores(lines, count, threads, window), expected)
                         << "lines \"" << lines << "\", count " << count << ", " << threads << " threads, window "
