@@ -1,5 +1,6 @@
 #include "region/vertices_on_cores.h"
 
+#include "region/byte_window.h"
 #include "region/vertex_chunk.h"
 
 #include <algorithm>
@@ -10,78 +11,8 @@
 
 namespace {
 
-constexpr char EndOfDataByte = 26;
 // More chunks than threads, so that a thread held up is made up for by the others.
 constexpr std::size_t ChunksPerThread = 1;
-
-// The file's bytes from the first vertex not yet read: filled as far as
-// the window goes, cut where a byte 26 ends the data.
-class TByteWindow {
-public:
-    // A new file's bytes, from those its reader had read ahead.
-    void Start(std::span<const char> first)
-    {
-        size_ = 0;
-        ended_ = false;
-        Append(first);
-    }
-
-    std::span<const char> Bytes() const { return {bytes_.get(), size_}; }
-    bool Ended() const { return ended_; }
-
-    // Fills up to `bytes` from the reader's source; the failure of a read, if one failed.
-    TIoFailure Fill(TRegionReader& reader, std::size_t bytes)
-    {
-        Make(bytes);
-        while (!ended_ && size_ < bytes) {
-            const TReadResult result = reader.ReadOn(std::span(bytes_.get() + size_, bytes - size_));
-            if (result.Failure) return result.Failure;
-            if (result.Count == 0) ended_ = true;
-            CutAtEndOfData(size_, result.Count);
-        }
-        return {};
-    }
-
-    // The bytes from `offset` on stay; those before it are read.
-    void Drop(std::size_t offset)
-    {
-        std::memmove(bytes_.get(), bytes_.get() + offset, size_ - offset);
-        size_ -= offset;
-    }
-
-private:
-    void Append(std::span<const char> bytes)
-    {
-        Make(size_ + bytes.size());
-        std::copy(bytes.begin(), bytes.end(), bytes_.get() + size_);
-        CutAtEndOfData(size_, bytes.size());
-    }
-
-    void Make(std::size_t capacity)
-    {
-        if (capacity <= capacity_) return;
-        std::unique_ptr<char[]> grown(new char[capacity]); // NOLINT(modernize-make-unique): make_unique would clear it
-        std::copy(bytes_.get(), bytes_.get() + size_, grown.get());
-        bytes_ = std::move(grown);
-        capacity_ = capacity;
-    }
-
-    // `count` new bytes at `from`: a byte 26 among them ends the data there.
-    void CutAtEndOfData(std::size_t from, std::size_t count)
-    {
-        const void* end = count == 0 ? nullptr : std::memchr(bytes_.get() + from, EndOfDataByte, count);
-        if (end) {
-            size_ = static_cast<std::size_t>(static_cast<const char*>(end) - bytes_.get());
-            ended_ = true;
-        } else {
-            size_ = from + count;
-        }
-    }
-
-    std::unique_ptr<char[]> bytes_;
-    std::size_t size_ = 0, capacity_ = 0;
-    bool ended_ = false;
-};
 
 // Chunk starts at line starts, about evenly apart; the first at 0.
 std::vector<std::size_t> ChunkStarts(std::span<const char> bytes, std::size_t chunks)
@@ -170,14 +101,22 @@ TChunkSet MakeChunkSet(std::size_t chunks, std::size_t windowBytes)
     return set;
 }
 
+// The chunks of the window read on the workers; the first job is
+// `readAhead` (reading the next bytes, which one thread does while the
+// others read chunks), and the caller does `beside` first.
 void ReadChunks(TChunkWorkers& workers, TChunkSet& set, const TByteWindow& window,
-                const std::function<void()>& beside = {})
+                const std::function<void()>& readAhead, const std::function<void()>& beside = {})
 {
     const std::span<const char> bytes = window.Bytes();
+    const bool bytesEnd = window.Ended();
     set.Starts = ChunkStarts(bytes, set.Chunks.size());
     workers.Run(
-        set.Chunks.size(),
-        [&](std::size_t c) { ReadVertexChunk(bytes, set.Starts[c], set.Starts[c + 1], window.Ended(), set.Chunks[c]); },
+        set.Chunks.size() + 1,
+        [&](std::size_t job) {
+            if (job == 0) return readAhead();
+            const std::size_t c = job - 1;
+            ReadVertexChunk(bytes, set.Starts[c], set.Starts[c + 1], bytesEnd, set.Chunks[c]);
+        },
         beside);
 }
 
@@ -199,7 +138,8 @@ TVertexCores::TVertexCores(std::size_t threads, std::size_t windowBytes)
 TVertexCores::~TVertexCores() = default;
 
 // While one window's chunks are read, the points of the one before are
-// kept: two sets of chunks take turns.
+// kept and the next bytes read: two sets of chunks and two buffers of
+// bytes take turns.
 TCoresOutcome TVertexCores::Read(TRegionReader& reader, std::vector<TMapPoint>& points, std::size_t total)
 {
     TCoresOutcome outcome;
@@ -212,7 +152,11 @@ TCoresOutcome TVertexCores::Read(TRegionReader& reader, std::vector<TMapPoint>& 
         outcome.Unread.assign(window.Bytes().begin(), window.Bytes().end());
         return outcome;
     }
-    ReadChunks(workers_, *read, window);
+    // The next bytes are read while the other workers read the chunks.
+    const std::function<void()> readAhead = [&] {
+        if (!window.Ended()) window.ReadAhead(reader, windowBytes_);
+    };
+    ReadChunks(workers_, *read, window, readAhead);
     for (;;) {
         const TChecked checked = CheckChunks(*read, window.Bytes(), window.Ended(), total - points.size());
         const bool last =
@@ -223,16 +167,14 @@ TCoresOutcome TVertexCores::Read(TRegionReader& reader, std::vector<TMapPoint>& 
             if (!checked.Failure) points.resize(total); // where the data ended, the lines missing read as (0, 0)
             return outcome;
         }
-        // A vertex longer than the window is read in one twice as large.
-        const std::size_t fill = checked.Next == 0 ? 2 * std::max(windowBytes_, window.Bytes().size()) : windowBytes_;
-        window.Drop(checked.Next);
-        if (const TIoFailure failure = window.Fill(reader, fill)) {
+        // A vertex longer than the window keeps it whole, and it grows by what is read ahead.
+        if (const TIoFailure failure = window.MoveOn(checked.Next)) {
             Keep(checked, points);
             outcome.ReadFailure = failure;
             outcome.Unread.assign(window.Bytes().begin(), window.Bytes().end());
             return outcome;
         }
-        ReadChunks(workers_, *reading, window, [&] { Keep(checked, points); });
+        ReadChunks(workers_, *reading, window, readAhead, [&] { Keep(checked, points); });
         std::swap(read, reading);
     }
 }
