@@ -46,6 +46,13 @@ std::string Header(std::size_t count)
 // and a half to two times of a list grown as they come.
 TEST(RegionMemory, ALoadPeaksAtItsPoints)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer keeps memory of its own beside each block";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer keeps memory of its own beside each block";
+#endif
+#endif
     constexpr std::size_t Count = 20'000'000;
     TTempDir dir;
     std::string region = Header(Count);
