@@ -20,3 +20,22 @@ inline std::size_t EdgeSlot(TPoint a, TPoint b, std::size_t slotCount)
     h ^= (bits(b.X) << 32 | bits(b.Y)) * 0xC2B2AE3D27D4EB4Fu;
     return static_cast<std::size_t>(h ^ (h >> 29)) % slotCount;
 }
+
+// The number of the polygon being drawn, for marks that hold within one
+// polygon: a mark of another number is none. After four billion polygons
+// it wraps round, and `clearMarks` makes every mark anew.
+class TPolygonNumber {
+public:
+    std::uint32_t Now() const { return number_; }
+    template <class TClear>
+    void Next(TClear clearMarks)
+    {
+        if (++number_ == 0) {
+            clearMarks();
+            number_ = 1;
+        }
+    }
+
+private:
+    std::uint32_t number_ = 1;
+};

@@ -23,16 +23,16 @@ public:
         OrderEnds(a, b);
         const std::size_t index = EdgeSlot(a, b, SlotCount);
         TSlot& slot = slots_[index];
-        if (slot.HeldIn == polygon_) {
+        if (slot.HeldIn == polygon_.Now()) {
             if (slot.A == a && slot.B == b) {
                 slot.HeldIn = 0; // the pair flips nothing
                 return;
             }
             mark(slot.A, slot.B);
         }
-        slot = {a, b, polygon_, slot.ListedIn};
-        if (slot.ListedIn != polygon_) {
-            slot.ListedIn = polygon_;
+        slot = {a, b, polygon_.Now(), slot.ListedIn};
+        if (slot.ListedIn != polygon_.Now()) {
+            slot.ListedIn = polygon_.Now();
             listed_[listedCount_++] = static_cast<std::uint16_t>(index);
         }
     }
@@ -43,14 +43,11 @@ public:
     {
         for (std::size_t i = 0; i < listedCount_; ++i) {
             TSlot& slot = slots_[listed_[i]];
-            if (slot.HeldIn == polygon_) mark(slot.A, slot.B);
+            if (slot.HeldIn == polygon_.Now()) mark(slot.A, slot.B);
             slot.HeldIn = 0;
         }
         listedCount_ = 0;
-        if (++polygon_ == 0) { // after four billion polygons, every slot's mark anew
-            slots_ = {};
-            polygon_ = 1;
-        }
+        polygon_.Next([this] { slots_ = {}; });
     }
 
 private:
@@ -64,5 +61,5 @@ private:
     std::array<TSlot, SlotCount> slots_{};
     std::array<std::uint16_t, SlotCount> listed_{}; // each slot at most once a polygon
     std::size_t listedCount_ = 0;
-    std::uint32_t polygon_ = 1;
+    TPolygonNumber polygon_;
 };

@@ -18,18 +18,15 @@ public:
     {
         OrderEnds(a, b);
         TSlot& slot = slots_[EdgeSlot(a, b, SlotCount)];
-        if (slot.Polygon == polygon_ && slot.A == a && slot.B == b) return true;
-        slot = {a, b, polygon_};
+        if (slot.Polygon == polygon_.Now() && slot.A == a && slot.B == b) return true;
+        slot = {a, b, polygon_.Now()};
         return false;
     }
 
     // The next polygon's edges are its own.
     void NextPolygon()
     {
-        if (++polygon_ == 0) { // after four billion polygons, every slot anew
-            slots_ = {};
-            polygon_ = 1;
-        }
+        polygon_.Next([this] { slots_ = {}; });
     }
 
 private:
@@ -39,5 +36,5 @@ private:
         std::uint32_t Polygon = 0; // the polygon that outlined it; 0 for none
     };
     std::array<TSlot, SlotCount> slots_{};
-    std::uint32_t polygon_ = 1;
+    TPolygonNumber polygon_;
 };
