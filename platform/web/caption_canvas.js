@@ -13,24 +13,69 @@ class MordoviaCaptionCanvas {
   // where the system has none. A font of a given cell height is measured
   // on a context of its own (probe), which leaves the captions' font alone.
   static fontOf(family, height, scale, bold, italic) {
-    const font = (pixels) =>
-      `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels}px "${family.replace(/["\\]/g, '')}", "Mordovia Sans"`;
-    if (height <= 0) return font(Math.max(1, Math.round(-height * scale)));
-    if (!MordoviaCaptionCanvas.probe) MordoviaCaptionCanvas.probe = document.createElement('canvas').getContext('2d');
-    const context = MordoviaCaptionCanvas.probe;
-    context.font = font(100);
-    const metrics = context.measureText('0');
-    const cellAt100 = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
-    return font(Math.max(1, Math.round(height * scale * 100 / cellAt100)));
+    return MordoviaCaptionCanvas.fontSpec(family, height, scale, bold, italic).font;
+  }
+
+  static fontSpec(family, height, scale, bold, italic) {
+    const font = (pixels) => MordoviaCaptionCanvas.fontString(family, pixels, bold, italic);
+    const at = (pixels) => ({font: font(pixels), pixels});
+    if (height <= 0) return at(Math.max(1, Math.round(-height * scale)));
+    const cellAt100 = MordoviaCaptionCanvas.cellOf(family, 100, bold, italic).height;
+    return at(Math.max(1, Math.round(height * scale * 100 / cellAt100)));
+  }
+
+  static fontString(family, pixels, bold, italic) {
+    const face = family === null ? '' : `"${family.replace(/["\\]/g, '')}", `;
+    return `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels}px ${face}"Mordovia Sans"`;
+  }
+
+  static probe() {
+    if (!MordoviaCaptionCanvas.probeContext)
+      MordoviaCaptionCanvas.probeContext = document.createElement('canvas').getContext('2d');
+    return MordoviaCaptionCanvas.probeContext;
+  }
+
+  // The cell of the font at that many pixels: its ascent and descent, each
+  // rounded to whole pixels. The engines round a font's metrics each its own
+  // way (Firefox up, Chromium and WebKit to the nearest), so where the
+  // bundled stand-in is the face in use, its cell comes from the stand-in's
+  // own numbers, as Chromium and WebKit round them: the same in every
+  // engine.
+  static cellOf(family, pixels, bold, italic) {
+    const context = MordoviaCaptionCanvas.probe();
+    let ascent, descent;
+    if (MordoviaCaptionCanvas.isStandIn(family, bold, italic)) {
+      const {ascender, descender, unitsPerEm} = MordoviaCaptionCanvas.standIn;
+      ascent = Math.round(ascender * pixels / unitsPerEm);
+      descent = Math.round(descender * pixels / unitsPerEm);
+    } else {
+      context.font = MordoviaCaptionCanvas.fontString(family, pixels, bold, italic);
+      const metrics = context.measureText('0');
+      ascent = Math.round(metrics.fontBoundingBoxAscent);
+      descent = Math.round(metrics.fontBoundingBoxDescent);
+    }
+    return {ascent, height: ascent + descent};
+  }
+
+  // Whether the face drawn for the family is the bundled stand-in: a line of
+  // wide and narrow letters as wide as in the stand-in alone.
+  static isStandIn(family, bold, italic) {
+    const context = MordoviaCaptionCanvas.probe();
+    const width = (face) => {
+      context.font = MordoviaCaptionCanvas.fontString(face, 100, bold, italic);
+      return context.measureText('MWmwil0').width;
+    };
+    return width(family) === width(null);
   }
 
   // The captions' font from now on; returns its cell height.
   setFont(family, height, scale, bold, italic) {
-    this.textContext.font = MordoviaCaptionCanvas.fontOf(family, height, scale, bold, italic);
+    const {font, pixels} = MordoviaCaptionCanvas.fontSpec(family, height, scale, bold, italic);
+    this.textContext.font = font;
     this.textContext.fontKerning = 'none';
-    const metrics = this.textContext.measureText('0');
-    this.fontAscent = Math.round(metrics.fontBoundingBoxAscent);
-    this.fontHeight = this.fontAscent + Math.round(metrics.fontBoundingBoxDescent);
+    const cell = MordoviaCaptionCanvas.cellOf(family, pixels, bold, italic);
+    this.fontAscent = cell.ascent;
+    this.fontHeight = cell.height;
     return this.fontHeight;
   }
 
@@ -77,3 +122,7 @@ class MordoviaCaptionCanvas {
     return {width: advance, left: left - margin, top: top - margin, right: right - margin, bottom: bottom - margin};
   }
 }
+
+// The stand-in's ascender and descender, in its units (DejaVu Sans: both of
+// its bundled faces have these).
+MordoviaCaptionCanvas.standIn = {ascender: 1901, descender: 483, unitsPerEm: 2048};

@@ -1,7 +1,9 @@
 // End to end, in the engine ENGINE names (chromium, firefox or webkit),
 // driven by its own standard driver through the tests' one interface
 // (engines/engines.js): the page's behaviours as a user meets them in any
-// browser. A step the engine cannot be made to do is skipped, with why.
+// browser, to the pixel: a marker's disc is 13 pixels across in each, half
+// the window font's cell. A step the engine cannot be made to do is
+// skipped, with why.
 //   ENGINE=firefox SITE_DIR=build/web/site SAMPLE_MAP_DIR=data/mordovia node --test engine_behaviours_test.js
 'use strict';
 
@@ -14,7 +16,7 @@ const {after, before, test} = require('node:test');
 const {launchEngine} = require('./engines/engines.js');
 const {deploy, styleAndScriptVersions, withModuleProbe, workerSettled} = require('./deploy_site.js');
 const {
-  Red, White, at, buttonCentre, discRadius, drawn, failureShown, makeFixture, report, sampleMapMarker, shown, startFailure,
+  Red, White, at, buttonCentre, drawn, failureShown, makeFixture, report, sampleMapMarker, shown, startFailure,
 } = require('./page_probes.js');
 const {differing, rgbAt, screenAndCanvas} = require('./screen_pixels.js');
 const {serve, serveChangedSite} = require('./site_server.js');
@@ -85,9 +87,6 @@ async function clickButton(page) {
   await page.click(centre.x, centre.y);
 }
 
-// The disc of a marker at device (x, y), at the engine's cell of the window font.
-const drawnAt = async (page, x, y) => drawn(page, x, y, await discRadius(page));
-
 const focusedClass = (page) => page.evaluate('document.activeElement.className');
 
 for (const [way, act] of [
@@ -100,7 +99,7 @@ for (const [way, act] of [
     assert.equal(await page.evaluate('document.title'), 'Form1');
     assert.equal(await focusedClass(page), 'form-button');
     await act(page);
-    await drawnAt(page, ...sampleDisc());
+    await drawn(page, ...sampleDisc());
     assert.equal(await buttonCentre(page), null, 'the button is hidden');
     assert.equal(await focusedClass(page), 'form-scroller');
   });
@@ -110,10 +109,10 @@ test('a, d, w and s pan by exactly 10 device pixels', async () => {
   const page = await openShown();
   await page.keys([' ']);
   const [x, y] = sampleDisc();
-  await drawnAt(page, x, y);
+  await drawn(page, x, y);
   for (const [keys, dx, dy] of [[['a'], -10, 0], [['d', 'd'], 10, 0], [['w'], 10, -10], [['s', 's'], 10, 10]]) {
     await page.keys(keys);
-    await drawnAt(page, x + dx, y + dy);
+    await drawn(page, x + dx, y + dy);
   }
 });
 
@@ -123,17 +122,17 @@ test('on a detailed map, 20 presses of d at once move it exactly 200 pixels, an 
   execFileSync('python3', [path.join(__dirname, '../../bench/make_bench_map.py'), 'noisy', path.join(work, 'folders', 'detailed')]);
   const page = await openFolder('detailed');
   await page.keys([' ']);
-  await drawnAt(page, 200, 300);
+  await drawn(page, 200, 300);
   await page.keys(Array(20).fill('d'));
-  await drawnAt(page, 400, 300);
+  await drawn(page, 400, 300);
   await page.keys(['a']);
-  await drawnAt(page, 390, 300);
+  await drawn(page, 390, 300);
 });
 
 test('"Open a folder…" on a folder of region files: the map from it', async () => {
   const page = await openFolder('map');
   await page.keys([' ']);
-  await drawnAt(page, 250, 680);
+  await drawn(page, 250, 680);
   assert.equal(await at(page, 210, 670), White, 'the polygon is white');
 });
 
@@ -144,7 +143,7 @@ test('a folder without raion7.krd: "File not found." before the form, then distr
   await page.evaluate("document.querySelector('dialog.error-box[open] button').click()");
   await shown(page);
   await clickButton(page);
-  await drawnAt(page, 250, 680);
+  await drawn(page, 250, 680);
   for (let k = 2; k <= 23; ++k)
     assert.equal(await at(page, 300 + 40 * k - 251, 49) === Red, k <= 6, `district ${k}`);
 });
@@ -182,7 +181,7 @@ test('once visited, the page opens and draws with its server gone, through its s
   await page.reload();
   await until(() => page.evaluate("!!document.querySelector('.form-window.shown:not([data-before])')"), 'the page again', 30000);
   await page.keys([' ']);
-  await drawnAt(page, ...sampleDisc());
+  await drawn(page, ...sampleDisc());
 });
 
 test('under max-age=600 a deploy shows within two reloads, and no load mixes two versions', async () => {
@@ -247,7 +246,7 @@ test('a screen reader is given the button, then the map, by their roles and name
   assert.deepEqual([await page.role('.form-button'), await page.label('.form-button')],
                    ['button', 'Нарисовать карту Мордовии']);
   await page.keys([' ']);
-  await drawnAt(page, ...sampleDisc());
+  await drawn(page, ...sampleDisc());
   assert.deepEqual([await page.role('.form-scroller'), await page.label('.form-scroller')],
                    ['application', 'Карта Мордовии']);
 });
@@ -269,9 +268,9 @@ test("on a touch screen the strip's d does nothing before the click, four taps a
     await tapKey('d');
     const button = await buttonCentre(page);
     await page.tap(button.x, button.y);
-    await drawnAt(page, 250, 680); // where it stands unmoved: the tap before the click did nothing
+    await drawn(page, 250, 680); // where it stands unmoved: the tap before the click did nothing
     for (let i = 0; i < 4; ++i) await tapKey('d');
-    await drawnAt(page, 290, 680);
+    await drawn(page, 290, 680);
   } finally {
     await touched.close();
   }

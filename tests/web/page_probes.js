@@ -83,12 +83,6 @@ function fontHeight(page, pixels) {
     return Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent); })()`);
 }
 
-// The radius of a marker's disc: half the window font's cell, at the
-// engine's own metrics, at the page's ratio.
-async function discRadius(page) {
-  return Math.floor((await fontHeight(page, await page.evaluate('Math.round(11 * devicePixelRatio)'))) / 2);
-}
-
 // The error report, once it shows: its title and text.
 function report(page) {
   return until(() => page.evaluate(`(() => {
@@ -117,6 +111,6 @@ const failureShown = (why) => ({why: [why], languages: ['ru', 'en'], title: 'mor
                                 folderPickable: false});
 
 module.exports = {
-  Black, Red, White, at, buttonCentre, discRadius, drawn, exactDiscAt, failureShown, fontHeight, longWorkMs, makeFixture, report, row,
+  Black, Red, White, at, buttonCentre, drawn, exactDiscAt, failureShown, fontHeight, longWorkMs, makeFixture, report, row,
   sampleMapDir, sampleMapMarker, shown, startFailure,
 };
