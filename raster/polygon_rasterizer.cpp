@@ -111,7 +111,9 @@ void TPolygonRasterizer::FlipAnyCrossings(TPoint a, TPoint b)
         FlipFarCrossings(a, b);
 }
 
-bool TPolygonRasterizer::OutlinedBefore(TPoint a, TPoint b)
+// A call of its own, so that the table's look-up stays out of the outline's
+// walk, which is inlined into the edges' loop.
+__attribute__((noinline)) bool TPolygonRasterizer::OutlinedBefore(TPoint a, TPoint b)
 {
     return outlined_.Seen(a, b);
 }

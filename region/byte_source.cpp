@@ -2,14 +2,7 @@
 
 TReadResult TMemorySource::Read(std::span<char> into)
 {
-    const std::size_t count = rest_.copy(into.data(), into.size());
-    rest_.remove_prefix(count);
-    return {count, {}};
-}
-
-TReadResult TBytesThenFailure::Read(std::span<char> into)
-{
-    if (rest_.empty()) return {0, failure_};
+    if (rest_.empty()) return {0, atEnd_};
     const std::size_t count = rest_.copy(into.data(), into.size());
     rest_.remove_prefix(count);
     return {count, {}};

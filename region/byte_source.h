@@ -20,25 +20,17 @@ public:
     virtual TReadResult Read(std::span<char> into) = 0;
 };
 
+// Bytes in memory, then the end of the data, or the failure of a read (the
+// rest of a file whose read failed, for a reader to go on with where
+// another stopped).
 class TMemorySource final : public TByteSource {
 public:
-    explicit TMemorySource(std::string_view bytes) : rest_(bytes) {}
+    explicit TMemorySource(std::string_view bytes, TIoFailure atEnd = {}) : rest_(bytes), atEnd_(atEnd) {}
     TReadResult Read(std::span<char> into) override;
 
 private:
     std::string_view rest_;
-};
-
-// The bytes read before a read of a file failed, then that failure: the
-// rest of a file, for a reader to go on with where another stopped.
-class TBytesThenFailure final : public TByteSource {
-public:
-    TBytesThenFailure(std::string_view bytes, TIoFailure failure) : rest_(bytes), failure_(failure) {}
-    TReadResult Read(std::span<char> into) override;
-
-private:
-    std::string_view rest_;
-    TIoFailure failure_;
+    TIoFailure atEnd_;
 };
 
 // A region file opened for reading only, by the system's own calls. Anything

@@ -36,19 +36,6 @@ void TByteWindow::Start(std::span<const char> first)
     size_ = DataOf(current_, 0, first.size(), ended_);
 }
 
-TIoFailure TByteWindow::Fill(TRegionReader& reader, std::size_t bytes)
-{
-    current_.Make(begin_ + bytes, begin_ + size_);
-    while (!ended_ && size_ < bytes) {
-        char* end = current_.Bytes.get() + begin_ + size_;
-        const TReadResult result = reader.ReadOn(std::span(end, bytes - size_));
-        if (result.Failure) return result.Failure;
-        if (result.Count == 0) ended_ = true;
-        size_ += DataOf(current_, begin_ + size_, result.Count, ended_);
-    }
-    return {};
-}
-
 void TByteWindow::ReadAhead(TRegionReader& reader, std::size_t bytes)
 {
     ahead_.Make(Room + bytes, 0);

@@ -18,9 +18,6 @@ public:
     std::span<const char> Bytes() const { return {current_.Bytes.get() + begin_, size_}; }
     bool Ended() const { return ended_; }
 
-    // Fills up to `bytes` from the reader's source; the failure of a read,
-    // if one failed (the bytes before it are the window's).
-    TIoFailure Fill(TRegionReader& reader, std::size_t bytes);
     // Reads the next `bytes` of the file into the other buffer.
     void ReadAhead(TRegionReader& reader, std::size_t bytes);
     // The bytes from `offset` on, then those read ahead, are the window now;

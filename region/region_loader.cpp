@@ -61,10 +61,6 @@ constexpr std::size_t OnCoresFrom = std::size_t{1} << 20;
 // its points.
 constexpr std::size_t WindowBytes = std::size_t{8} << 20;
 
-// The list reserved once and filled on the cores, with the serial reader's
-// points and failures; where a read of the file fails, the serial reader
-// goes on from the first vertex not read, so the failure ends the load
-// where it would.
 // The cores' threads and buffers: made at a load's first long list, and
 // kept for its other files.
 class TLoadCores {
@@ -79,13 +75,17 @@ private:
     std::unique_ptr<TVertexCores> cores_;
 };
 
+// The list reserved once and filled on the cores, with the serial reader's
+// points and failures; where a read of the file fails, the serial reader
+// goes on from the first vertex not read, so the failure ends the load
+// where it would.
 void ReadLongVertexList(TRegionReader& reader, std::vector<TMapPoint>& points, std::size_t total,
                         const TPointBudget& budget, TVertexCores& cores, const std::string& fileName)
 {
     TCoresOutcome outcome = cores.Read(reader, points, total);
     Check(outcome.LineFailure, fileName);
     if (!outcome.ReadFailure) return;
-    TBytesThenFailure rest({outcome.Unread.data(), outcome.Unread.size()}, outcome.ReadFailure);
+    TMemorySource rest({outcome.Unread.data(), outcome.Unread.size()}, outcome.ReadFailure);
     TRegionReader restReader(rest);
     ReadVerticesOneByOne(restReader, points, total, budget, fileName);
 }

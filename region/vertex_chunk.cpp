@@ -7,7 +7,7 @@
 std::size_t TVertexChunk::VertexAt(std::size_t offset) const
 {
     const auto* found = std::find(Starts.begin(), Starts.begin() + StartCount, offset);
-    return found == Starts.begin() + StartCount ? NoFailure : static_cast<std::size_t>(found - Starts.begin());
+    return found == Starts.begin() + StartCount ? NoVertex : static_cast<std::size_t>(found - Starts.begin());
 }
 
 void ReadVertexChunk(std::span<const char> bytes, std::size_t from, std::size_t until, bool bytesEnd,
@@ -16,7 +16,7 @@ void ReadVertexChunk(std::span<const char> bytes, std::size_t from, std::size_t 
     chunk.Points.clear();
     chunk.StartCount = 0;
     chunk.NeedsMore = false;
-    chunk.FailedAt = TVertexChunk::NoFailure;
+    chunk.FailedAt = TVertexChunk::NoVertex;
     chunk.Failure = {};
     TRegionReader reader(bytes.subspan(from));
     std::vector<TMapPoint>& points = chunk.Points;

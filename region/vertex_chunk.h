@@ -26,11 +26,12 @@ struct alignas(64) TVertexChunk {
     std::size_t Stop = 0;
     // A vertex reached past the bytes, which go on: it is read with the next ones.
     bool NeedsMore = false;
-    // The vertex whose line failed, the last point (npos for none), and why.
-    std::size_t FailedAt = NoFailure;
-    TIoFailure Failure;
+    // No vertex: none failed, or none of the kept starts at an offset.
+    static constexpr std::size_t NoVertex = static_cast<std::size_t>(-1);
 
-    static constexpr std::size_t NoFailure = static_cast<std::size_t>(-1);
+    // The vertex whose line failed, the last point (NoVertex for none), and why.
+    std::size_t FailedAt = NoVertex;
+    TIoFailure Failure;
 
     // The index of the vertex that starts at `offset`, if one of the kept does.
     std::size_t VertexAt(std::size_t offset) const;

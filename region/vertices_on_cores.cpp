@@ -11,9 +11,6 @@
 
 namespace {
 
-// More chunks than threads, so that a thread held up is made up for by the others.
-constexpr std::size_t ChunksPerThread = 1;
-
 // Chunk starts at line starts, about evenly apart; the first at 0.
 std::vector<std::size_t> ChunkStarts(std::span<const char> bytes, std::size_t chunks)
 {
@@ -61,13 +58,13 @@ TChecked CheckChunks(TChunkSet& set, std::span<const char> bytes, bool bytesEnd,
         // A chunk stops at its first failing line, so a failure before
         // the vertex that starts at `Next` leaves that vertex unfound.
         std::size_t first = chunk->VertexAt(checked.Next);
-        if (first == TVertexChunk::NoFailure) {
+        if (first == TVertexChunk::NoVertex) {
             ReadVertexChunk(bytes, checked.Next, set.Starts[c + 1], bytesEnd, set.Again[c]); // a wrong guess
             chunk = &set.Again[c];
             first = 0;
         }
         std::size_t count = std::min(chunk->Points.size() - first, wanted - checked.Points);
-        const bool fails = chunk->FailedAt != TVertexChunk::NoFailure && chunk->FailedAt - first < count;
+        const bool fails = chunk->FailedAt != TVertexChunk::NoVertex && chunk->FailedAt - first < count;
         if (fails) count = chunk->FailedAt - first + 1;
         checked.Pieces.push_back({chunk, first, count});
         checked.Points += count;
@@ -130,7 +127,7 @@ struct TVertexCores::TBuffers {
 TVertexCores::TVertexCores(std::size_t threads, std::size_t windowBytes)
     : workers_(threads), windowBytes_(windowBytes), buffers_(std::make_unique<TBuffers>())
 {
-    const std::size_t chunks = workers_.Threads() * ChunksPerThread;
+    const std::size_t chunks = workers_.Threads();
     buffers_->Read = MakeChunkSet(chunks, windowBytes);
     buffers_->Reading = MakeChunkSet(chunks, windowBytes);
 }
@@ -144,18 +141,24 @@ TCoresOutcome TVertexCores::Read(TRegionReader& reader, std::vector<TMapPoint>& 
 {
     TCoresOutcome outcome;
     TByteWindow& window = buffers_->Window;
-    window.Start(reader.TakeBuffered());
-    TChunkSet* read = &buffers_->Read;
-    TChunkSet* reading = &buffers_->Reading;
-    if (const TIoFailure failure = window.Fill(reader, windowBytes_)) {
+    // A read of the file failed: the bytes before it are the serial reader's.
+    const auto readFailed = [&](TIoFailure failure) {
         outcome.ReadFailure = failure;
         outcome.Unread.assign(window.Bytes().begin(), window.Bytes().end());
         return outcome;
-    }
+    };
     // The next bytes are read while the other workers read the chunks.
     const std::function<void()> readAhead = [&] {
         if (!window.Ended()) window.ReadAhead(reader, windowBytes_);
     };
+    TChunkSet* read = &buffers_->Read;
+    TChunkSet* reading = &buffers_->Reading;
+    // The first window: what the reader had read, and a window's more.
+    window.Start(reader.TakeBuffered());
+    if (!window.Ended()) {
+        readAhead();
+        if (const TIoFailure failure = window.MoveOn(0)) return readFailed(failure);
+    }
     ReadChunks(workers_, *read, window, readAhead);
     for (;;) {
         const TChecked checked = CheckChunks(*read, window.Bytes(), window.Ended(), total - points.size());
@@ -170,9 +173,7 @@ TCoresOutcome TVertexCores::Read(TRegionReader& reader, std::vector<TMapPoint>& 
         // A vertex longer than the window keeps it whole, and it grows by what is read ahead.
         if (const TIoFailure failure = window.MoveOn(checked.Next)) {
             Keep(checked, points);
-            outcome.ReadFailure = failure;
-            outcome.Unread.assign(window.Bytes().begin(), window.Bytes().end());
-            return outcome;
+            return readFailed(failure);
         }
         ReadChunks(workers_, *reading, window, readAhead, [&] { Keep(checked, points); });
         std::swap(read, reading);
