@@ -1,8 +1,6 @@
 // The vertex lines read on many cores against the serial reader: the same
 // points and the same failure, wherever the chunks' edges fall.
-#include "region/load_errors.h"
-#include "region/region_loader.h"
-#include "region/vertices_on_cores.h"
+#include "tests/support/vertex_outcomes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,50 +11,12 @@
 
 namespace {
 
-struct TOutcome {
-    std::vector<TMapPoint> Points;
-    std::optional<int> Failure;
-    friend bool operator==(const TOutcome&, const TOutcome&) = default;
-};
-
-std::string Header(std::size_t count)
+TVertexOutcome OnCores(const std::string& lines, std::size_t count, std::size_t threads, std::size_t windowBytes)
 {
-    return "N\r\nC\r\n1 2\r\n" + std::to_string(count) + "\r\n0 0\r\n0 0\r\n0\r\n";
-}
-
-TPointBudget Plenty()
-{
-    return {~std::uint64_t{0}, [] { return ~std::uint64_t{0}; }};
-}
-
-// The serial reader's outcome, from the region's own file.
-TOutcome Serially(const std::string& lines, std::size_t count, TByteSource* source = nullptr)
-{
-    const std::string bytes = Header(count) + lines;
-    TMemorySource memory(bytes);
-    TRegionReader reader(source ? *source : memory);
-    TRegion region;
-    TPointBudget budget = Plenty();
-    TOutcome outcome;
-    try {
-        ReadRegion(reader, region, budget, "x.krd");
-    } catch (const EInOutError& error) {
-        outcome.Failure = error.ErrorCode();
-    }
-    outcome.Points = region.Points;
-    return outcome;
-}
-
-TOutcome OnCores(const std::string& lines, std::size_t count, std::size_t threads, std::size_t windowBytes)
-{
-    TMemorySource source(lines);
-    TRegionReader reader(source);
     TVertexCores cores(threads, windowBytes);
-    TOutcome outcome;
-    outcome.Points.reserve(count);
-    const TCoresOutcome read = cores.Read(reader, outcome.Points, count);
-    EXPECT_FALSE(read.ReadFailure);
-    if (read.LineFailure) outcome.Failure = read.LineFailure.Code;
+    TIoFailure readFailure;
+    const TVertexOutcome outcome = ReadOnCores(lines, count, cores, &readFailure);
+    EXPECT_FALSE(readFailure);
     return outcome;
 }
 
@@ -102,7 +62,7 @@ TEST(VerticesOnCores, GiveTheSerialReadersPointsAndFailureWhereverTheChunksEnd)
         for (const std::size_t count : {1U, 3U, 7U, 40U})
             for (const std::size_t threads : {2U, 3U, 5U})
                 for (const std::size_t window : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 16, 20, 24, 32, 48, 4096}) {
-                    const TOutcome expected = Serially(lines, count);
+                    const TVertexOutcome expected = ReadSerially(lines, count);
                     ASSERT_EQ(OnCores(lines, count, threads, window), expected)
                         << "lines \"" << lines << "\", count " << count << ", " << threads << " threads, window "
                         << window;
@@ -114,8 +74,8 @@ TEST(VerticesOnCores, ALongListIsReadAsTheSerialReaderReadsIt)
     std::string lines;
     for (int i = 0; i < 200'000; ++i) lines += std::to_string(i) + (i % 7 == 0 ? "\r\n\r\n" : " ") + "-5\r\n";
     for (const std::size_t window : {std::size_t{4096}, std::size_t{1} << 20})
-        EXPECT_EQ(OnCores(lines, 200'000, 4, window), Serially(lines, 200'000)) << window;
-    EXPECT_EQ(OnCores(lines, 150'000, 4, 4096), Serially(lines, 150'000));
+        EXPECT_EQ(OnCores(lines, 200'000, 4, window), ReadSerially(lines, 200'000)) << window;
+    EXPECT_EQ(OnCores(lines, 150'000, 4, 4096), ReadSerially(lines, 150'000));
 }
 
 // A source that hands out its bytes a few at a time and then fails.
@@ -141,9 +101,9 @@ TEST(VerticesOnCores, AReadFailureEndsTheLoadWhereItWouldOnOneCore)
     const std::string lines = "1 2\r\n3 4\r\n5 6\r\n";
     constexpr std::size_t Long = std::size_t{1} << 20; // read on the cores
     for (std::size_t failAt = 0; failAt <= lines.size(); ++failAt) {
-        FailingSource shortSource(Header(5) + lines.substr(0, failAt));
-        FailingSource longSource(Header(Long) + lines.substr(0, failAt));
-        const TOutcome serial = Serially("", 5, &shortSource), onCores = Serially("", Long, &longSource);
+        FailingSource shortSource(RegionHeader(5) + lines.substr(0, failAt));
+        FailingSource longSource(RegionHeader(Long) + lines.substr(0, failAt));
+        const TVertexOutcome serial = ReadSerially("", 5, &shortSource), onCores = ReadSerially("", Long, &longSource);
         EXPECT_EQ(onCores.Failure, EIO) << failAt;
         EXPECT_EQ(onCores, serial) << "the read fails after byte " << failAt << " of the vertex lines";
     }
