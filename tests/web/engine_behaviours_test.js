@@ -17,6 +17,7 @@ const {launchEngine} = require('./engines/engines.js');
 const {deploy, styleAndScriptVersions, withModuleProbe, workerSettled} = require('./deploy_site.js');
 const {
   Red, White, at, buttonCentre, drawn, failureShown, makeFixture, report, sampleMapMarker, shown, startFailure,
+  startedAnew,
 } = require('./page_probes.js');
 const {differing, rgbAt, screenAndCanvas} = require('./screen_pixels.js');
 const {serve, serveChangedSite} = require('./site_server.js');
@@ -69,9 +70,7 @@ async function openShown(where = origin, on = engine) {
 }
 
 async function pickFolder(page, name) {
-  await page.evaluate("document.querySelector('.form-window').dataset.before = 'yes'");
-  await page.pickFolder('#folder', path.join(work, 'folders', name), `${origin}/picked/${name}`);
-  await until(() => page.evaluate("!!document.querySelector('.form-window:not([data-before])')"), 'the program started anew');
+  await startedAnew(page, () => page.pickFolder('#folder', path.join(work, 'folders', name), `${origin}/picked/${name}`));
 }
 
 // The page on a folder of the tests', its form shown.
@@ -177,9 +176,8 @@ test('once visited, the page opens and draws with its server gone, through its s
   const page = await openShown(site.origin);
   await controlled(page);
   site.close();
-  await page.evaluate("document.querySelector('.form-window').dataset.before = 'yes'");
-  await page.reload();
-  await until(() => page.evaluate("!!document.querySelector('.form-window.shown:not([data-before])')"), 'the page again', 30000);
+  await startedAnew(page, () => page.reload(), 30000);
+  await shown(page, 30000);
   await page.keys([' ']);
   await drawn(page, ...sampleDisc());
 });
@@ -195,9 +193,8 @@ test('under max-age=600 a deploy shows within two reloads, and no load mixes two
     // A reload as a user makes it: after the page's look for a new version.
     const settled = () => page.evaluate(workerSettled);
     const reload = async () => {
-      await page.evaluate("document.querySelector('.form-window').dataset.before = 'yes'");
-      await page.reload();
-      await until(() => page.evaluate("!!document.querySelector('.form-window.shown:not([data-before])')"), 'the page', 30000);
+      await startedAnew(page, () => page.reload(), 30000);
+      await shown(page, 30000);
       const seen = await versions(page);
       await until(settled, "the worker's look for a new version", 30000);
       return seen;

@@ -36,6 +36,15 @@ function shown(page, deadlineMs) {
   return until(() => page.evaluate("!!document.querySelector('.form-window.shown')"), 'the form', deadlineMs);
 }
 
+// `act` starts the program anew (a folder picked, a reload): the form of
+// before is marked, and the wait is for a form without the mark.
+async function startedAnew(page, act, deadlineMs) {
+  await page.evaluate("document.querySelector('.form-window').dataset.before = 'yes'");
+  await act();
+  await until(() => page.evaluate("!!document.querySelector('.form-window:not([data-before])')"), 'the program started anew',
+              deadlineMs);
+}
+
 // A row of the canvas's device pixels, each as RRGGBB.
 function row(page, x, y, width) {
   return page.evaluate(`(() => {
@@ -112,5 +121,5 @@ const failureShown = (why) => ({why: [why], languages: ['ru', 'en'], title: 'mor
 
 module.exports = {
   Black, Red, White, at, buttonCentre, drawn, exactDiscAt, failureShown, fontHeight, longWorkMs, makeFixture, report, row,
-  sampleMapDir, sampleMapMarker, shown, startFailure,
+  sampleMapDir, sampleMapMarker, shown, startFailure, startedAnew,
 };

@@ -10,10 +10,10 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {after, before} = require('node:test');
-const {Browser, until} = require('./devtools.js');
+const {Browser} = require('./devtools.js');
 const {
   Black, Red, White, at, buttonCentre, drawn, exactDiscAt, fontHeight, longWorkMs, makeFixture, report, row, sampleMapDir,
-  sampleMapMarker, shown,
+  sampleMapMarker, shown, startedAnew,
 } = require('./page_probes.js');
 const {serve} = require('./site_server.js');
 
@@ -65,9 +65,7 @@ async function openPage(options = {}) {
 // The picker set on a folder starts the program anew on it.
 async function openFolder(page, folder) {
   await page.shown();
-  await page.evaluate("document.querySelector('.form-window').dataset.before = 'yes'");
-  await page.setFolder('#folder', folder);
-  await until(() => page.evaluate("!!document.querySelector('.form-window:not([data-before])')"), 'the program started anew');
+  await startedAnew(page, () => page.setFolder('#folder', folder));
 }
 
 const keyCodes = {a: 65, d: 68, w: 87, s: 83, x: 88};
