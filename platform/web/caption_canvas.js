@@ -16,11 +16,12 @@ class MordoviaCaptionCanvas {
     return MordoviaCaptionCanvas.fontSpec(family, height, scale, bold, italic).font;
   }
 
+  // The font, its size in pixels, and whether the stand-in draws it.
   static fontSpec(family, height, scale, bold, italic) {
-    const font = (pixels) => MordoviaCaptionCanvas.fontString(family, pixels, bold, italic);
-    const at = (pixels) => ({font: font(pixels), pixels});
+    const standIn = MordoviaCaptionCanvas.isStandIn(family, bold, italic);
+    const at = (pixels) => ({font: MordoviaCaptionCanvas.fontString(family, pixels, bold, italic), pixels, standIn});
     if (height <= 0) return at(Math.max(1, Math.round(-height * scale)));
-    const cellAt100 = MordoviaCaptionCanvas.cellOf(family, 100, bold, italic).height;
+    const cellAt100 = MordoviaCaptionCanvas.cellOf(family, 100, bold, italic, standIn).height;
     return at(Math.max(1, Math.round(height * scale * 100 / cellAt100)));
   }
 
@@ -41,10 +42,10 @@ class MordoviaCaptionCanvas {
   // bundled stand-in is the face in use, its cell comes from the stand-in's
   // own numbers, as Chromium and WebKit round them: the same in every
   // engine.
-  static cellOf(family, pixels, bold, italic) {
+  static cellOf(family, pixels, bold, italic, standIn) {
     const context = MordoviaCaptionCanvas.probe();
     let ascent, descent;
-    if (MordoviaCaptionCanvas.isStandIn(family, bold, italic)) {
+    if (standIn) {
       const {ascender, descender, unitsPerEm} = MordoviaCaptionCanvas.standIn;
       ascent = Math.round(ascender * pixels / unitsPerEm);
       descent = Math.round(descender * pixels / unitsPerEm);
@@ -57,9 +58,13 @@ class MordoviaCaptionCanvas {
     return {ascent, height: ascent + descent};
   }
 
-  // Whether the face drawn for the family is the bundled stand-in: a line of
-  // wide and narrow letters as wide as in the stand-in alone.
+  // Whether the face drawn for the family is the bundled stand-in: it has
+  // loaded, and a line of wide and narrow letters is as wide as in the
+  // stand-in alone (where it did not load, both are the browser's own face).
   static isStandIn(family, bold, italic) {
+    const loaded = [...document.fonts].some((face) => face.family.replace(/"/g, '') === 'Mordovia Sans' &&
+                                                       face.status === 'loaded');
+    if (!loaded) return false;
     const context = MordoviaCaptionCanvas.probe();
     const width = (face) => {
       context.font = MordoviaCaptionCanvas.fontString(face, 100, bold, italic);
@@ -70,10 +75,10 @@ class MordoviaCaptionCanvas {
 
   // The captions' font from now on; returns its cell height.
   setFont(family, height, scale, bold, italic) {
-    const {font, pixels} = MordoviaCaptionCanvas.fontSpec(family, height, scale, bold, italic);
+    const {font, pixels, standIn} = MordoviaCaptionCanvas.fontSpec(family, height, scale, bold, italic);
     this.textContext.font = font;
     this.textContext.fontKerning = 'none';
-    const cell = MordoviaCaptionCanvas.cellOf(family, pixels, bold, italic);
+    const cell = MordoviaCaptionCanvas.cellOf(family, pixels, bold, italic, standIn);
     this.fontAscent = cell.ascent;
     this.fontHeight = cell.height;
     return this.fontHeight;
